@@ -422,13 +422,6 @@ void TDC_Dlg_Transfer_Cargo::Row_Double_Clicked(bool to_list) {
   if (f_actions[action]->f_enabled) Action_Button_Clicked(action);
 }
 
-void TDC_Dlg_Transfer_Cargo::Kill_Child_Control(const std::string& name) {
-  if (name == Report_Name && f_report) {
-    f_report->Set_Visible(false);
-    f_report.reset();
-  }
-}
-
 void TDC_Dlg_Transfer_Cargo::Button_Clicked(const std::string& name) {
   if (name == Close_Button_Name) Set_Kill_Object(true);
 }

@@ -17,13 +17,11 @@
 
 class TCargo_Item;
 class TCargo_Item_List;
-class TDC_Dlg_Report_Frame;
 class TDC_EditText;
 class TDC_Header_Bar;
 class TDC_List;
 class TShip;
 class TSpace_Object;
-struct TReport_Request;
 
 // The cargo item's picture at (x, y): its race, facility or unit design,
 // else the supplies icon.
@@ -54,7 +52,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   static constexpr const char* From_List_Name = "TDC_Dlg_Transfer_Cargo.List From";
   static constexpr const char* To_List_Name = "TDC_Dlg_Transfer_Cargo.List To";
   static constexpr const char* Edit_Name = "Panel Button Edit Box";
-  static constexpr const char* Report_Name = "Dlg Report Frame";
   static constexpr std::int32_t Width = 818, Height = 760;
   static constexpr std::int32_t Pool_Object_Id = -9999;
   static constexpr std::int32_t All_Quantity = Transfer_All_Quantity;
@@ -87,7 +84,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
 
   // ==== Overridden operations ====
   void Button_Clicked(const std::string& name) override;
-  void Kill_Child_Control(const std::string& name) override;
   void Position_Children() override;
 
   // ==== Readers ====
@@ -96,7 +92,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   // The row behind an item of a list; nullptr for none.
   const TTransfer_Cargo_List_Rec* Row_Of(bool to_list, std::int32_t item) const;
   TDC_Text_Button& Action_Button(int action) { return *f_actions[std::size_t(action)]; }
-  TDC_Dlg_Report_Frame* Report_Frame() const { return f_report.get(); }
   const TCargo_Item_List& Pool() const;
   bool Condensed() const { return f_condensed; }
   const std::string& Quantity_Text() const { return f_quantity_text; }
@@ -133,7 +128,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
                       TSpace_Object& to, bool condensed);
   void m_order_between(const TCargo_Item& copy, std::int32_t index, TSpace_Object& from,
                        TSpace_Object& to, bool condensed);
-  void m_open_report(const TReport_Request& request);
   void m_draw_header(const TTransfer_Cargo_List_Rec& row, bool to_list, std::int32_t item,
                      std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                      bool selected);
@@ -144,7 +138,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   std::unique_ptr<TDC_Button> f_minus, f_plus, f_condensed_button;
   std::unique_ptr<TDC_Header_Bar> f_from_header, f_to_header;
   std::unique_ptr<TDC_List> f_from, f_to;
-  std::unique_ptr<TDC_Dlg_Report_Frame> f_report;
   std::unique_ptr<TShip> f_pool_ship;
   std::vector<TTransfer_Cargo_List_Rec> f_rows;  // row n at n - 1
   TLongintList f_from_objects;

@@ -291,13 +291,6 @@ void TDC_Dlg_Transfer_Units::Row_Double_Clicked(bool space_list) {
   if (button.f_enabled) Action_Button_Clicked(space_list ? Recover_Unit : Launch_Unit);
 }
 
-void TDC_Dlg_Transfer_Units::Kill_Child_Control(const std::string& name) {
-  if (name == Report_Name && f_report) {
-    f_report->Set_Visible(false);
-    f_report.reset();
-  }
-}
-
 // ==== Launches and recoveries ====
 
 // Up to the quantity of units with the capability, from the chosen one on

@@ -20,13 +20,11 @@
 
 class TCargo_Item;
 class TCargo_Item_List;
-class TDC_Dlg_Report_Frame;
 class TDC_EditText;
 class TDC_Header_Bar;
 class TDC_List;
 class TOrders_List;
 class TSpace_Object;
-struct TReport_Request;
 
 // One unit or order row; an object's header item has no row (key "0").
 struct TTransfer_Unit_List_Rec {
@@ -48,7 +46,6 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
   static constexpr const char* Cargo_List_Name = "TDC_Dlg_Transfer_Units.Cargo List";
   static constexpr const char* Space_List_Name = "TDC_Dlg_Transfer_Units.Space List";
   static constexpr const char* Edit_Name = "TDC_Dlg_Transfer_Units.Panel Edit Box";
-  static constexpr const char* Report_Name = "Dlg Report Frame";
   static constexpr std::int32_t Width = 818, Height = 760;
   static constexpr std::int32_t All_Quantity = Transfer_All_Quantity;
   static constexpr int Launch_Unit = 1, Recover_Unit = 2;
@@ -75,7 +72,6 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
 
   // ==== Overridden operations ====
   void Button_Clicked(const std::string& name) override;
-  void Kill_Child_Control(const std::string& name) override;
   void Position_Children() override;
 
   // ==== Readers ====
@@ -85,7 +81,6 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
   const TTransfer_Unit_List_Rec* Row_Of(bool space_list, std::int32_t item) const;
   // The object an item stands for; 0 for none.
   std::int32_t Object_Of(bool space_list, std::int32_t item) const;
-  TDC_Dlg_Report_Frame* Report_Frame() const { return f_report.get(); }
   bool In_Combat() const { return f_in_combat; }
   // The unit groups launches formed while the dialog was open and that
   // still hold launched units, each once.
@@ -113,14 +108,12 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
                         const TCargo_Item& item) const;
   void m_launch(std::int32_t carrier, std::int32_t index, bool condensed);
   void m_recover(std::int32_t group, std::int32_t index, std::int32_t carrier, bool condensed);
-  void m_open_report(const TReport_Request& request);
 
   TTransfer_Picture_Sheets f_sheets;
   std::unique_ptr<TDC_Text_Button> f_close, f_launch, f_recover;
   std::unique_ptr<TDC_Button> f_minus, f_plus, f_condensed_button;
   std::unique_ptr<TDC_Header_Bar> f_cargo_header, f_space_header;
   std::unique_ptr<TDC_List> f_cargo, f_space;
-  std::unique_ptr<TDC_Dlg_Report_Frame> f_report;
   std::vector<TTransfer_Unit_List_Rec> f_rows;  // row n at n - 1
   TLongintList f_carriers;
   TLaunch_Lists f_lists;

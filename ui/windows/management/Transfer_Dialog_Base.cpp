@@ -5,9 +5,13 @@
 #include "common_music/Sound_Main.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global_Formats.h"
+#include "media/Display_Fonts.h"
+#include "media/XDX_Surfaces.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Button.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
 #include "ui/toolkit/DC_EditText.h"
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_List.h"
@@ -15,6 +19,7 @@
 
 namespace {
 
+constexpr int Quantity_Font = 32;
 // Where the quantity is shown and typed.
 constexpr std::int32_t Quantity_Left = 361, Quantity_Top = 669, Quantity_Width = 100,
                        Quantity_Height = 26;
@@ -145,4 +150,33 @@ std::unique_ptr<TDC_Header_Bar> TDC_Dlg_Transfer_Base::m_make_header_bar(std::ui
   bar->Set_Visible(true);
   Add_Child_Control(bar.get());
   return bar;
+}
+
+void TDC_Dlg_Transfer_Base::m_draw_quantity(TXDirectDrawBasicSurface& canvas,
+                                            const std::string& quantity,
+                                            const TDC_Button* condensed_button) const {
+  Fonts_Set_Main_Font(&canvas, Quantity_Font);
+  if (!f_edit)
+    Fonts_Draw_Text(&canvas, f_left + 410 - Fonts_Text_Width(&canvas, quantity) / 2, f_top + 674,
+                    quantity);
+  if (condensed_button)
+    Fonts_Draw_Text(&canvas, condensed_button->f_left + 34, condensed_button->f_top + 4,
+                    Main_Strings_Text(Sec::DC_Dlg_Transfer_Cargo, 29));
+}
+
+void TDC_Dlg_Transfer_Base::m_open_report(const TReport_Request& request) {
+  if (f_report) return;
+  f_report = std::make_unique<TDC_Dlg_Report_Frame>(f_direct_x, this, f_main_form);
+  f_report->Set_Name_Centered(Report_Name, true);
+  f_report->Set_Layer(1);
+  f_report->Show_Report(request);
+  f_report->Set_Visible(true);
+  Add_Child_Control(f_report.get());
+}
+
+void TDC_Dlg_Transfer_Base::Kill_Child_Control(const std::string& name) {
+  if (name == Report_Name && f_report) {
+    f_report->Set_Visible(false);
+    f_report.reset();
+  }
 }

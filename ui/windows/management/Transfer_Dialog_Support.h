@@ -5,11 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Lists_LongIntList.h"
 
 class TSpace_Object;
+class TXDirectDrawBasicSurface;
+class TXDirectX;
 
 // The selection kinds the openers pass: a space object, a fleet.
 inline constexpr std::int32_t Transfer_Object_Selection = 19, Transfer_Fleet_Selection = 29;
@@ -35,6 +38,22 @@ class TTransfer_Picture_Sheets {
 
  private:
   bool m_held = false;
+};
+
+// Writes a transfer list's row texts on the framework's render target, in
+// the row font and white (the highlight colour when selected), and gives
+// the target's context back.
+class TTransfer_Row_Pen {
+ public:
+  TTransfer_Row_Pen(TXDirectX& direct_x, bool selected);
+  ~TTransfer_Row_Pen();
+  TTransfer_Row_Pen(const TTransfer_Row_Pen&) = delete;
+  TTransfer_Row_Pen& operator=(const TTransfer_Row_Pen&) = delete;
+  void Text(std::int32_t x, std::int32_t y, const std::string& text);
+  void Font(int font);
+
+ private:
+  TXDirectDrawBasicSurface& m_canvas;
 };
 
 // Whether the object is a unit group that carries nothing besides supplies
