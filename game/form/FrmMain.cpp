@@ -43,10 +43,8 @@ TFrm_Main::TFrm_Main(std::unique_ptr<TDisplay_Device> device, bool game_host)
   FormCreate();
 }
 
-void TFrm_Main::Set_Framework_Properties() {
-  TXDirectX& dx = *m_directx;
-  dx.Program_Folder =
-      Game_Root_Folder.empty() ? "." : Game_Root_Folder.substr(0, Game_Root_Folder.size() - 1);
+void Set_Main_Form_Framework(TXDirectX& dx, const std::string& program_folder) {
+  dx.Program_Folder = program_folder;
   dx.AlwaysStopOnDeActivating = false;
   dx.AutoStart = false;
   dx.SetBackSurfaces(1);
@@ -60,19 +58,25 @@ void TFrm_Main::Set_Framework_Properties() {
   dx.ExceptionIgnore = false;
   dx.SetIdle(true);
   dx.LogFile = "Backup\\OVXEngine_Log.txt";
-  dx.LogType = Debug_Settings && Debug_Settings->Engine_Log ? dxlogAll : dxlogNone;
   dx.Name = "DirectX";
-  dx.OutputControl = &m_form;
   dx.PathImages = dx.AltImagePath = dx.Path3DxFiles = dx.AltPath3DxFiles = "pictures\\models\\";
   dx.PathWaves = "waves\\";
   dx.UseZBuffer = true;
   dx.vpMinZ = 0.0f;
   dx.vpMaxZ = 1.0f;
   dx.WindowedText = Main_Strings_Text(Sec::FrmMain, 3);
-  dx.SupportMultithreaded = Game_Settings && Game_Settings->Multithreaded_3D;
   dx.OnAcceptVideoMode = [](TXDirectX&, const TVideoModeInfo& mode, bool& accept) {
     accept = Accept_Video_Mode(mode);
   };
+}
+
+void TFrm_Main::Set_Framework_Properties() {
+  TXDirectX& dx = *m_directx;
+  Set_Main_Form_Framework(
+      dx, Game_Root_Folder.empty() ? "." : Game_Root_Folder.substr(0, Game_Root_Folder.size() - 1));
+  dx.LogType = Debug_Settings && Debug_Settings->Engine_Log ? dxlogAll : dxlogNone;
+  dx.OutputControl = &m_form;
+  dx.SupportMultithreaded = Game_Settings && Game_Settings->Multithreaded_3D;
   dx.OnAfterStart = [this](TXDirectX&) { XDirectXAfterStart(); };
   dx.OnAfterStop = [this](TXDirectX&) { XDirectXAfterStop(); };
   dx.OnException = [](TXDirectX&) { Form_Log("*** Exception ***"); };

@@ -78,6 +78,12 @@ struct TFrame_Rate {
 
 // Video modes of 8 bits or fewer, narrower than 1024 or lower than 768 are refused.
 bool Accept_Video_Mode(const TVideoModeInfo& mode);
+// The framework settings the main form starts with: the program folder, one
+// back surface, no input or sound through the framework, the log file's name,
+// the picture, model and wave folders, the Z buffer and its depth range, the
+// window's caption and the video modes it accepts. The log level, the output
+// control and the event handlers are the caller's to set.
+void Set_Main_Form_Framework(TXDirectX& dx, const std::string& program_folder);
 
 class TFrm_Main : public THost_Form {
  public:

@@ -37,29 +37,16 @@ std::map<std::string, TDC_Main_Window_Factory>& Window_Factories() {
   return factories;
 }
 
-// The construction queues window gives its scrap orders through the main
-// screen's order entry.
-TDC_Main_Window_Factory Construction_Queues_Factory() {
+// The construction queues and colonies windows give their scrap orders
+// through the main screen's order entry.
+template <class TWindow>
+TDC_Main_Window_Factory Scrap_Order_Window_Factory() {
   return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
-    auto window = std::make_unique<TDC_Dlg_Construction_Queues>(direct_x, main_form);
+    auto window = std::make_unique<TWindow>(direct_x, main_form);
     window->f_on_scrap_order = [](std::int32_t object, const TLongintList& ids) {
       if (TDC_Main* screen = Main_Screen())
         screen->Order_Entry().TactGameCommands_Set_Order_Option_List_Items(
-            object, ids, TDC_Dlg_Construction_Queues::Scrap_Order_Kind);
-    };
-    return window;
-  };
-}
-
-// The colonies window gives its scrap orders through the main screen's
-// order entry.
-TDC_Main_Window_Factory Colonies_Factory() {
-  return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
-    auto window = std::make_unique<TDC_Dlg_Colonies>(direct_x, main_form);
-    window->f_on_scrap_order = [](std::int32_t object, const TLongintList& ids) {
-      if (TDC_Main* screen = Main_Screen())
-        screen->Order_Entry().TactGameCommands_Set_Order_Option_List_Items(
-            object, ids, TDC_Dlg_Colonies::Scrap_Order_Kind);
+            object, ids, TWindow::Scrap_Order_Kind);
     };
     return window;
   };
@@ -243,8 +230,10 @@ void Register_Main_Windows() {
   Register_Design_Windows();
   Register_Network_Windows();
   Register_Designs_Window();
-  Register_Main_Window(TDC_Dlg_Colonies::Window_Name, Colonies_Factory());
-  Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
+  Register_Main_Window(TDC_Dlg_Colonies::Window_Name,
+                       Scrap_Order_Window_Factory<TDC_Dlg_Colonies>());
+  Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name,
+                       Scrap_Order_Window_Factory<TDC_Dlg_Construction_Queues>());
   Register_Main_Window(TDC_Dlg_Comparisons::Window_Name,
                        [](TXDirectX* direct_x, THost_Form* main_form) {
                          return std::unique_ptr<TDisplay_Class>(

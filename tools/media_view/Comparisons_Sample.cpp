@@ -36,10 +36,7 @@ bool Read_Comparisons_Sample_Options(int argc, char** argv, TComparisons_Sample_
       options.Page = std::atoi(argv[++i]);
     } else if (arg == "--player" && i + 1 < argc) {
       options.Player = std::atoi(argv[++i]);
-    } else if (arg == "--frames" && i + 1 < argc) {
-      options.Frames = std::atol(argv[++i]);
-    } else if (arg == "--screenshot" && i + 1 < argc) {
-      options.Screenshot = argv[++i];
+    } else if (Sample_Frames_Option(argc, argv, i, options.Frames, options.Screenshot)) {
     } else {
       return false;
     }
@@ -47,17 +44,9 @@ bool Read_Comparisons_Sample_Options(int argc, char** argv, TComparisons_Sample_
   return !options.Game.empty() && options.Page >= 0 && options.Page <= 3;
 }
 
-class TComparisons_Sample_Host : public THost_Form {
- public:
-  void Simple_Main_Drawing_Sequence() override {}
-  void Launch_Zoom_Dlg(const std::string&) override {}
-  void Full_Window_Opened() override {}
-  void Full_Window_Closed() override {}
-};
-
 int Show_Comparisons_Sample(TXDirectX& dx, TDisplay_Device& device,
                             const TComparisons_Sample_Options& options) {
-  TComparisons_Sample_Host host;
+  TSample_Host host;
   TDisplay_Class root(&dx, &host, TDisplay_Class::Kind_Window);
   root.Set_Name_And_Bounds("Sample Root", 0, 0, 1023, 767, false);
   root.Set_Visible(true);
@@ -72,20 +61,10 @@ int Show_Comparisons_Sample(TXDirectX& dx, TDisplay_Device& device,
   window->Set_Layer(1);
   window->Set_Visible(true);
   root.Add_Child_Control(window.get());
-  TInput_Event_Queue input;
-  bool double_click_seen = false;
-  double last = 0;
-  for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
-    if (!dx.Process_App_Events()) break;
-    Route_Sample_Input(root, input, double_click_seen);
-    root.TimerFired(Sample_Elapsed(last));
-    if (window->f_kill_object) break;
-    Draw_Sample_Tree(dx, root, input, 0xFF000000u);
-    dx.Flip3D();
-  }
+  Run_Sample_Frames(
+      dx, root, options.Frames, [&] { return window->f_kill_object; }, 0xFF000000u);
   window.reset();
-  if (options.Screenshot.empty()) return 0;
-  return Write_Sample_Screenshot(device, options.Screenshot) ? 0 : 1;
+  return Finish_Sample(device, options.Screenshot, 0);
 }
 
 }  // namespace
@@ -99,17 +78,12 @@ int Run_Comparisons_Sample(int argc, char** argv) {
                  "[--frames N] [--screenshot FILE.png]\n");
     return 2;
   }
-  return Run_On_Sample_Display(
+  return Run_Sample_Game(
       1024, 768, !options.Screenshot.empty(),
       [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
-        int status = 1;
-        if (Start_Sample_Game_Model(dx, form, folder) && Load_Sample_Game(options.Game)) {
-          if (options.Player >= 1 && Empire_List && options.Player <= Empire_List->Count())
-            Current_Empire_Number = std::int16_t(options.Player);
-          if (Current_Empire_Number == 0) Current_Empire_Number = 1;
-          status = Show_Comparisons_Sample(dx, device, options);
-        }
-        Stop_Sample_Game_Model();
-        return status;
+        if (!Start_Sample_With_Game(dx, form, folder, options.Game)) return 1;
+        if (options.Player >= 1 && Empire_List && options.Player <= Empire_List->Count())
+          Current_Empire_Number = std::int16_t(options.Player);
+        return Show_Comparisons_Sample(dx, device, options);
       });
 }

@@ -28,11 +28,6 @@
 
 namespace {
 
-void Sample_Log(const std::string& line) {
-  std::printf("sample: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 constexpr int Sample_Tick_Sound = 14, Sample_Open_Sound = 15, Sample_Close_Sound = 16;
 constexpr const char* Sample_Dialog_Name = "Dlg Sample Modal";
 

@@ -28,11 +28,6 @@
 
 namespace {
 
-void Design_Sample_Log(const std::string& line) {
-  std::printf("sample: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Design_Sample_Point(std::int32_t x, std::int32_t y) {
   return std::to_string(x) + " " + std::to_string(y);
 }
@@ -48,10 +43,7 @@ bool Read_Design_Sample_Options(int argc, char** argv, TDesign_Sample_Options& o
     if (arg == "--ui" && i + 2 < argc && std::string(argv[i + 1]) == "design-editor") {
       options.Game = argv[i + 2];
       i += 2;
-    } else if (arg == "--frames" && i + 1 < argc) {
-      options.Frames = std::atol(argv[++i]);
-    } else if (arg == "--screenshot" && i + 1 < argc) {
-      options.Screenshot = argv[++i];
+    } else if (Sample_Frames_Option(argc, argv, i, options.Frames, options.Screenshot)) {
     } else {
       return false;
     }
@@ -59,23 +51,15 @@ bool Read_Design_Sample_Options(int argc, char** argv, TDesign_Sample_Options& o
   return !options.Game.empty();
 }
 
-class TDesign_Sample_Host : public THost_Form {
- public:
-  void Simple_Main_Drawing_Sequence() override {}
-  void Launch_Zoom_Dlg(const std::string&) override {}
-  void Full_Window_Opened() override {}
-  void Full_Window_Closed() override {}
-};
-
 // The centre of each row of a list, with the row's key and text.
 void Log_List_Rows(const std::string& what, TDC_List& list) {
   for (std::int32_t n = 1; n <= list.Get_Item_Count(); ++n) {
     std::int32_t top = 0, bottom = 0, line = 0;
     list.Get_Item_Bounds(n, top, bottom, line);
     if (bottom <= top || bottom > list.f_top + list.f_height) continue;
-    Design_Sample_Log(what + " row " + std::to_string(n) + " at " +
-                      Design_Sample_Point(list.f_left + 60, (top + bottom) / 2) + " key " +
-                      list.Get_Item_Key(n) + " " + list.Get_Item_Text(n));
+    Sample_Log(what + " row " + std::to_string(n) + " at " +
+               Design_Sample_Point(list.f_left + 60, (top + bottom) / 2) + " key " +
+               list.Get_Item_Key(n) + " " + list.Get_Item_Text(n));
   }
 }
 
@@ -91,7 +75,7 @@ class TDesign_Sample_Window : public TDC_Dlg_Base_Main {
     m_sizes = std::make_unique<TDC_Dlg_Select_Vehicle_Size>(f_direct_x, f_main_form);
     m_sizes->Setup(1);
     Open_Modal_Child(*m_sizes, TDC_Dlg_Select_Vehicle_Size::Window_Name);
-    Design_Sample_Log("size chooser at " + Design_Sample_Point(m_sizes->f_left, m_sizes->f_top));
+    Sample_Log("size chooser at " + Design_Sample_Point(m_sizes->f_left, m_sizes->f_top));
     Log_List_Rows("size", m_sizes->Sizes_List());
     Log_Button("size ok", *m_sizes, TDC_Dlg_Select_Vehicle_Size::Accept_Button_Name);
   }
@@ -106,7 +90,7 @@ class TDesign_Sample_Window : public TDC_Dlg_Base_Main {
   void Watch_Children() {
     TDC_Dlg_Select_Vehicle_Name* names = m_editor ? m_editor->Name_Chooser() : nullptr;
     if (names && !m_names_logged) {
-      Design_Sample_Log("name chooser at " + Design_Sample_Point(names->f_left, names->f_top));
+      Sample_Log("name chooser at " + Design_Sample_Point(names->f_left, names->f_top));
       Log_List_Rows("name", names->Names_List());
       Log_Button("name ok", *names, TDC_Dlg_Select_Vehicle_Name::Accept_Button_Name);
     }
@@ -120,8 +104,7 @@ class TDesign_Sample_Window : public TDC_Dlg_Base_Main {
   static void Log_Button(const std::string& what, TDisplay_Class& dialog, const char* name) {
     for (const TDisplay_Class* child : dialog.f_children)
       if (child && child->f_name == name)
-        Design_Sample_Log(what + " at " +
-                          Design_Sample_Point(child->f_left + 20, child->f_top + 10));
+        Sample_Log(what + " at " + Design_Sample_Point(child->f_left + 20, child->f_top + 10));
   }
 
   void m_size_chosen() {
@@ -130,7 +113,7 @@ class TDesign_Sample_Window : public TDC_Dlg_Base_Main {
     const std::uint16_t size = m_sizes->Get_Size_Id(), level = m_sizes->Get_Size_Level();
     m_sizes.reset();
     Restore_Controls_After_Child();
-    Design_Sample_Log("size chosen " + std::to_string(accepted ? size : 0));
+    Sample_Log("size chosen " + std::to_string(accepted ? size : 0));
     if (!accepted) {
       m_done = true;
       return;
@@ -147,10 +130,9 @@ class TDesign_Sample_Window : public TDC_Dlg_Base_Main {
     for (int n = 1; layout && n <= layout->Slot_Count; ++n) {
       const TInventory_Slot slot = layout->Get_Slot(n);
       if (slot.Slot_Type == 0) continue;
-      Design_Sample_Log(
-          "slot " + std::to_string(n) + " type " + std::to_string(slot.Slot_Type) + " at " +
-          Design_Sample_Point(e.f_left + TDC_Dlg_Design_Create::Layout_Left + slot.X + 22,
-                              e.f_top + TDC_Dlg_Design_Create::Layout_Top + slot.Y + 22));
+      Sample_Log("slot " + std::to_string(n) + " type " + std::to_string(slot.Slot_Type) + " at " +
+                 Design_Sample_Point(e.f_left + TDC_Dlg_Design_Create::Layout_Left + slot.X + 22,
+                                     e.f_top + TDC_Dlg_Design_Create::Layout_Top + slot.Y + 22));
     }
     TDC_List& list = e.Components_List();
     for (std::int32_t n = 1; n <= list.Get_Item_Count(); ++n) {
@@ -162,19 +144,19 @@ class TDesign_Sample_Window : public TDC_Dlg_Base_Main {
       std::string fits;
       for (std::uint8_t type = 1; type <= 3; ++type)
         if (part->Allows_Slot_Type(type)) fits += std::to_string(type);
-      Design_Sample_Log("part " + std::to_string(row->Component_Id) + " fits " + fits + " at " +
-                        Design_Sample_Point(list.f_left + 60, (top + bottom) / 2));
+      Sample_Log("part " + std::to_string(row->Component_Id) + " fits " + fits + " at " +
+                 Design_Sample_Point(list.f_left + 60, (top + bottom) / 2));
     }
     for (std::int32_t number :
          {TDC_Dlg_Design_Create::Layer_Button_1, TDC_Dlg_Design_Create::Layer_Button_1 + 1,
           TDC_Dlg_Design_Create::Name_Button}) {
       const TDC_Panel_Button* button = e.Panel_Button(number);
-      Design_Sample_Log("button " + std::to_string(number) + " at " +
-                        Design_Sample_Point(button->f_left + 40, button->f_top + 12));
+      Sample_Log("button " + std::to_string(number) + " at " +
+                 Design_Sample_Point(button->f_left + 40, button->f_top + 12));
     }
     const TDC_Text_Button& ok = *e.f_bottom_buttons[1];
-    Design_Sample_Log("editor ok at " + Design_Sample_Point(ok.f_left + 20, ok.f_top + 10));
-    Design_Sample_Log("editor opened");
+    Sample_Log("editor ok at " + Design_Sample_Point(ok.f_left + 20, ok.f_top + 10));
+    Sample_Log("editor opened");
   }
 
   void m_editor_closed() {
@@ -185,12 +167,11 @@ class TDesign_Sample_Window : public TDC_Dlg_Base_Main {
       const TVehicle_Design* stored = Vehicle_Design_List->Get_Design_By_Id(id);
       for (std::int32_t n = 1; stored && n <= stored->Get_Component_Count(); ++n)
         if (const TVehicle_Comp_Rec* part = stored->Get_Components().Get_Component(n))
-          Design_Sample_Log("stored part " + std::to_string(part->Component_Id) + " slot " +
-                            std::to_string(part->Slot_Id) + " layer " +
-                            std::to_string(part->Deck_Level));
-      Design_Sample_Log("stored design " + (stored ? stored->Name : std::string()));
+          Sample_Log("stored part " + std::to_string(part->Component_Id) + " slot " +
+                     std::to_string(part->Slot_Id) + " layer " + std::to_string(part->Deck_Level));
+      Sample_Log("stored design " + (stored ? stored->Name : std::string()));
     }
-    Design_Sample_Log(accepted ? "editor closed with OK" : "editor cancelled");
+    Sample_Log(accepted ? "editor closed with OK" : "editor cancelled");
     m_editor.reset();
     Restore_Controls_After_Child();
     m_done = true;
@@ -204,7 +185,7 @@ class TDesign_Sample_Window : public TDC_Dlg_Base_Main {
 
 int Show_Design_Sample(TXDirectX& dx, TDisplay_Device& device,
                        const TDesign_Sample_Options& options) {
-  TDesign_Sample_Host host;
+  TSample_Host host;
   TDisplay_Class root(&dx, &host, TDisplay_Class::Kind_Window);
   root.Set_Name_And_Bounds("Sample Root", 0, 0, 1023, 767, false);
   root.Set_Visible(true);
@@ -214,29 +195,13 @@ int Show_Design_Sample(TXDirectX& dx, TDisplay_Device& device,
   window->Set_Visible(true);
   root.Add_Child_Control(window.get());
   window->Open_Size_Chooser();
-  TInput_Event_Queue input;
-  bool double_click_seen = false;
-  double last = 0;
-  for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
-    if (!dx.Process_App_Events()) break;
-    Route_Sample_Input(root, input, double_click_seen);
-    root.TimerFired(Sample_Elapsed(last));
+  const auto done = [&] {
     window->Watch_Children();
-    if (window->Done()) break;
-    Draw_Sample_Tree(dx, root, input, 0xFF000000u);
-    dx.Flip3D();
-  }
+    return window->Done();
+  };
+  Run_Sample_Frames(dx, root, options.Frames, done, 0xFF000000u);
   window.reset();
-  if (options.Screenshot.empty()) return 0;
-  return Write_Sample_Screenshot(device, options.Screenshot) ? 0 : 1;
-}
-
-int Load_And_Show_Design_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
-                                const TDesign_Sample_Options& options, const std::string& folder) {
-  if (!Start_Sample_Game_Model(dx, form, folder)) return 1;
-  if (!Load_Sample_Game(options.Game)) return 1;
-  if (Current_Empire_Number == 0) Current_Empire_Number = 1;
-  return Show_Design_Sample(dx, device, options);
+  return Finish_Sample(device, options.Screenshot, 0);
 }
 
 }  // namespace
@@ -250,11 +215,10 @@ int Run_Design_Sample(int argc, char** argv) {
                  "[--screenshot FILE.png]\n");
     return 2;
   }
-  return Run_On_Sample_Display(
+  return Run_Sample_Game(
       1024, 768, !options.Screenshot.empty(),
       [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
-        const int status = Load_And_Show_Design_Sample(dx, form, device, options, folder);
-        Stop_Sample_Game_Model();
-        return status;
+        if (!Start_Sample_With_Game(dx, form, folder, options.Game)) return 1;
+        return Show_Design_Sample(dx, device, options);
       });
 }

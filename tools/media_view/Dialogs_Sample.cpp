@@ -31,11 +31,6 @@
 
 namespace {
 
-void Dialogs_Sample_Log(const std::string& line) {
-  std::printf("sample: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 class TDialogs_Sample_Host : public THost_Form {
  public:
   std::function<void()> f_draw;
@@ -134,7 +129,7 @@ class TDialogs_Sample_Screen : public TDisplay_Class {
 
   void Answer(const std::string& text) {
     m_answer = text;
-    Dialogs_Sample_Log("answer " + text);
+    Sample_Log("answer " + text);
   }
 
   template <class Dialog>
@@ -149,7 +144,7 @@ class TDialogs_Sample_Screen : public TDisplay_Class {
     m_dialog->Set_Layer(1);
     m_dialog->Set_Visible(true);
     Add_Child_Control(m_dialog.get());
-    Dialogs_Sample_Log("opened " + m_dialog->f_name);
+    Sample_Log("opened " + m_dialog->f_name);
   }
 
   void Open_Message(std::uint8_t kind, bool masked) {
@@ -281,7 +276,7 @@ bool TDialogs_Sample::Start(TXDirectX& dx, const std::string& program_folder) {
   m_screen = std::make_unique<TDialogs_Sample_Screen>(&dx);
   m_screen->Host().f_draw = [this] { Draw_Only(*m_dx); };
   m_started = true;
-  Dialogs_Sample_Log("started");
+  Sample_Log("started");
   return true;
 }
 

@@ -33,32 +33,14 @@
 
 namespace {
 
-void Diplomacy_Log(const std::string& line) {
-  std::printf("sample: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 void Diplomacy_Place(const std::string& what, std::int32_t x, std::int32_t y) {
-  Diplomacy_Log(what + " at " + std::to_string(x) + " " + std::to_string(y));
+  Sample_Log(what + " at " + std::to_string(x) + " " + std::to_string(y));
 }
-
-class TDiplomacy_Host : public THost_Form {
- public:
-  void Simple_Main_Drawing_Sequence() override {}
-  void Launch_Zoom_Dlg(const std::string&) override {}
-  void Full_Window_Opened() override {}
-  void Full_Window_Closed() override {}
-};
 
 // The game: two empires that have met, the second's treaty proposal of
 // element 1 in the first's log, the log showing it without pictures.
 bool Make_Diplomacy_Game() {
-  TNew_Game_Setup setup;
-  setup.Seed = 11;
-  setup.Players = 2;
-  setup.Human_Players = 1;
-  setup.Quadrant_Size = 1;
-  if (!Create_New_Game(setup)) return false;
+  if (!Create_Sample_Game(11)) return false;
   Current_Empire_Number = 1;
   TEmpire& player = *Empire_List->Get_Empire(1);
   player.Get_Political_Status().Set_Contact(Political_Target_Empire, 2);
@@ -123,7 +105,7 @@ std::string Diplomacy_State(TDC_Dlg_Log& log) {
 }
 
 void Place_Controls(TDC_Dlg_Log& log, const std::string& state) {
-  Diplomacy_Log(state + " shown");
+  Sample_Log(state + " shown");
   if (state == "log") {
     Place_Log_Controls(log);
     TDC_Text_Button& close = *log.f_bottom_buttons[2];
@@ -146,15 +128,15 @@ void Report_Answer() {
     if (const TLog_Entry* entry = log.Get_Entry(n);
         entry && entry->Entry_Kind == Received_Message_Entry && entry->Message)
       last = entry;
-  if (!last) return Diplomacy_Log("nothing received");
+  if (!last) return Sample_Log("nothing received");
   std::string elements;
   for (int n = 1; n <= Treaty_Element_Count; ++n)
     if (last->Message->Treaty.Get_Element(n)) elements += " " + std::to_string(n);
-  Diplomacy_Log("received kind " + std::to_string(last->Message->Kind) + " elements" + elements);
+  Sample_Log("received kind " + std::to_string(last->Message->Kind) + " elements" + elements);
 }
 
 int Show_Diplomacy(TXDirectX& dx, long frames) {
-  TDiplomacy_Host host;
+  TSample_Host host;
   TDisplay_Class root(&dx, &host, TDisplay_Class::Kind_Window);
   root.Set_Name_And_Bounds("Sample Root", 0, 0, 1023, 767, false);
   root.Set_Visible(true);
@@ -163,23 +145,16 @@ int Show_Diplomacy(TXDirectX& dx, long frames) {
   log->Set_Layer(1);
   log->Set_Visible(true);
   root.Add_Child_Control(log.get());
-  Diplomacy_Log("window opened");
-  TInput_Event_Queue input;
-  bool double_click_seen = false;
-  double last = 0;
+  Sample_Log("window opened");
   std::string state;
-  for (long frame = 1; frames <= 0 || frame <= frames; ++frame) {
-    if (!dx.Process_App_Events()) break;
-    Route_Sample_Input(root, input, double_click_seen);
-    root.TimerFired(Sample_Elapsed(last));
-    if (log->f_kill_object) break;
-    Draw_Sample_Tree(dx, root, input);
-    dx.Flip3D();
+  const auto place = [&] {
     if (const std::string now = Diplomacy_State(*log); now != state)
       Place_Controls(*log, state = now);
-  }
+  };
+  Run_Sample_Frames(
+      dx, root, frames, [&] { return log->f_kill_object; }, 0xFF101828u, place);
   log.reset();
-  Diplomacy_Log("log closed");
+  Sample_Log("log closed");
   Report_Answer();
   return 0;
 }
@@ -199,13 +174,10 @@ int Run_Diplomacy_Sample(int argc, char** argv) {
     }
   }
   if (!asked) return -1;
-  return Run_On_Sample_Display(
+  return Run_Sample_Game(
       1024, 768, false,
       [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device&, const std::string& folder) {
-        int status = 1;
-        if (Start_Sample_Game_Model(dx, form, folder) && Make_Diplomacy_Game())
-          status = Show_Diplomacy(dx, frames);
-        Stop_Sample_Game_Model();
-        return status;
+        if (!Start_Sample_Game_Model(dx, form, folder) || !Make_Diplomacy_Game()) return 1;
+        return Show_Diplomacy(dx, frames);
       });
 }

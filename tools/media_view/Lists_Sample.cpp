@@ -32,11 +32,6 @@
 
 namespace {
 
-void Lists_Sample_Log(const std::string& line) {
-  std::printf("sample: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 constexpr int Lists_Cell_Width = 250, Lists_Cell_Height = 245, Lists_Margin = 6;
 
 const char* const Lists_Sample_Words[] = {
@@ -97,15 +92,15 @@ class TLists_Sample_Screen : public TDisplay_Class {
     m_plain.Set_Text_Shadow(0, 0, 0);
     m_plain.f_on_select = [](const std::string& n, int i, const std::string& t,
                              const std::string& k) {
-      Lists_Sample_Log("select " + n + " " + std::to_string(i) + " " + t + " key " + k);
+      Sample_Log("select " + n + " " + std::to_string(i) + " " + t + " key " + k);
     };
     m_plain.f_on_right_click = [](const std::string& n, int i, const std::string& t,
                                   const std::string&) {
-      Lists_Sample_Log("right " + n + " " + std::to_string(i) + " " + t);
+      Sample_Log("right " + n + " " + std::to_string(i) + " " + t);
     };
     m_plain.f_on_double_click = [](const std::string& n, int i, const std::string& t,
                                    const std::string&) {
-      Lists_Sample_Log("double " + n + " " + std::to_string(i) + " " + t);
+      Sample_Log("double " + n + " " + std::to_string(i) + " " + t);
     };
   }
   void Fill_Options() {
@@ -117,8 +112,8 @@ class TLists_Sample_Screen : public TDisplay_Class {
     m_options.Add_Option("Normal", "", 22, true);
     m_options.Add_Option("Fast", "", 23, false);
     m_options.f_on_option_changed = [](const std::string& n, int g, int o, int s) {
-      Lists_Sample_Log("option " + n + " " + std::to_string(g) + "/" + std::to_string(o) + " " +
-                       std::to_string(s));
+      Sample_Log("option " + n + " " + std::to_string(g) + "/" + std::to_string(o) + " " +
+                 std::to_string(s));
     };
     m_option_selection.Add_Group_Header("Reports", 1, 1, true);
     m_option_selection.Add_Option("Battles", "", 11, true);
@@ -142,7 +137,7 @@ class TLists_Sample_Screen : public TDisplay_Class {
     m_selection.f_header_bar = true;
     m_selection.f_amount_offset = 110;
     m_selection.f_on_selection_changed = [](const std::string& n, int v) {
-      Lists_Sample_Log("choose " + n + " " + std::to_string(v));
+      Sample_Log("choose " + n + " " + std::to_string(v));
     };
     m_selection_outline.Add_Item_With_Subtext("Small galaxy", "Few systems, quick games.", 1, true);
     m_selection_outline.Add_Item_With_Subtext("Large galaxy", "Room for many empires.", 2, false);
@@ -177,8 +172,8 @@ class TLists_Sample_Screen : public TDisplay_Class {
                                       selected ? 120 : 255);
     };
     m_grid.f_on_cell_selected = [](const std::string& n, int v, int c, int r, int b) {
-      Lists_Sample_Log("cell " + n + " " + std::to_string(v) + " at " + std::to_string(c) + "," +
-                       std::to_string(r) + " button " + std::to_string(b));
+      Sample_Log("cell " + n + " " + std::to_string(v) + " at " + std::to_string(c) + "," +
+                 std::to_string(r) + " button " + std::to_string(b));
     };
   }
   void Fill_Agreements() {
@@ -220,7 +215,7 @@ bool TLists_Sample::Start(TXDirectX& dx, const std::string& program_folder) {
   m_screen = std::make_unique<TLists_Sample_Screen>(&dx);
   m_last_time = 0;
   m_started = true;
-  Lists_Sample_Log("started");
+  Sample_Log("started");
   return true;
 }
 

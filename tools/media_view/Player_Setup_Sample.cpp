@@ -32,11 +32,6 @@
 
 namespace {
 
-void Player_Setup_Log(const std::string& line) {
-  std::printf("sample: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 struct TPlayer_Setup_Options {
   std::string Folder, Screenshot;
   int Page = 1;
@@ -51,10 +46,7 @@ bool Read_Player_Setup_Options(int argc, char** argv, TPlayer_Setup_Options& opt
       i += 2;
     } else if (arg == "--page" && i + 1 < argc) {
       options.Page = std::atoi(argv[++i]);
-    } else if (arg == "--frames" && i + 1 < argc) {
-      options.Frames = std::atol(argv[++i]);
-    } else if (arg == "--screenshot" && i + 1 < argc) {
-      options.Screenshot = argv[++i];
+    } else if (Sample_Frames_Option(argc, argv, i, options.Frames, options.Screenshot)) {
     } else {
       return false;
     }
@@ -62,14 +54,6 @@ bool Read_Player_Setup_Options(int argc, char** argv, TPlayer_Setup_Options& opt
   return !options.Folder.empty() && options.Page >= 1 &&
          options.Page <= TDC_Dlg_Player_Setup::Page_Count;
 }
-
-class TPlayer_Setup_Host : public THost_Form {
- public:
-  void Simple_Main_Drawing_Sequence() override {}
-  void Launch_Zoom_Dlg(const std::string&) override {}
-  void Full_Window_Opened() override {}
-  void Full_Window_Closed() override {}
-};
 
 // The screen under the window: it opens the selection list window of the
 // name choices and hands its answer to the launcher.
@@ -101,7 +85,7 @@ class TPlayer_Setup_Root : public TDisplay_Class {
     const std::int32_t entry = m_list->Get_Selected_Entry();
     TDisplay_Class::Kill_Child_Control(name);
     m_list.reset();
-    Player_Setup_Log("selection " + std::string(accepted ? "chosen: " : "cancelled") + chosen);
+    Sample_Log("selection " + std::string(accepted ? "chosen: " : "cancelled") + chosen);
     Deliver_General_Selection(accepted, chosen, entry);
   }
 
@@ -119,7 +103,7 @@ bool Write_Player_Setup_Entry(TDC_Dlg_Player_Setup& window, const std::string& e
   TRace* race = nullptr;
   window.Get_Result(editing, empire, race);
   if (!Save_Empire_File(*empire, *race, entry, false, true)) return false;
-  Player_Setup_Log("entry written: " + empire->Get_Empire_Full_Name());
+  Sample_Log("entry written: " + empire->Get_Empire_Full_Name());
   return true;
 }
 
@@ -134,7 +118,7 @@ int Show_Player_Setup(TXDirectX& dx, TDisplay_Device& device,
     return 1;
   }
   if (!editing) empire.Get_Research().Apply_Starting_Levels(1, &race);
-  TPlayer_Setup_Host host;
+  TSample_Host host;
   TPlayer_Setup_Root root(&dx, &host);
   root.Set_Name_And_Bounds("Sample Root", 0, 0, 1023, 767, false);
   root.Set_Visible(true);
@@ -150,27 +134,16 @@ int Show_Player_Setup(TXDirectX& dx, TDisplay_Device& device,
   root.Add_Child_Control(window.get());
   window->Set_Up(editing, empire, race);
   if (options.Page > 1) window->Panel_Button_Clicked(options.Page);
-  Player_Setup_Log(std::string("window opened on ") + (editing ? "the entry" : "a new entry"));
-  TInput_Event_Queue input;
-  bool double_click_seen = false;
-  double last = 0;
-  for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
-    if (!dx.Process_App_Events()) break;
-    Route_Sample_Input(root, input, double_click_seen);
-    root.TimerFired(Sample_Elapsed(last));
-    if (window->f_kill_object) break;
-    Draw_Sample_Tree(dx, root, input);
-    dx.Flip3D();
-  }
-  Player_Setup_Log("closed with result " + std::to_string(window->f_close_result));
+  Sample_Log(std::string("window opened on ") + (editing ? "the entry" : "a new entry"));
+  Run_Sample_Frames(dx, root, options.Frames, [&] { return window->f_kill_object; });
+  Sample_Log("closed with result " + std::to_string(window->f_close_result));
   int status = 0;
   if (window->f_close_result == TDC_Dlg_Player_Setup::OK_Result &&
       !Write_Player_Setup_Entry(*window, entry))
     status = 1;
   Set_General_Selection_Windows({});
   window.reset();
-  if (options.Screenshot.empty()) return status;
-  return Write_Sample_Screenshot(device, options.Screenshot) ? status : 1;
+  return Finish_Sample(device, options.Screenshot, status);
 }
 
 int Load_And_Show_Player_Setup(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
@@ -194,11 +167,9 @@ int Run_Player_Setup_Sample(int argc, char** argv) {
                  "[--screenshot FILE.png]\n");
     return 2;
   }
-  return Run_On_Sample_Display(
+  return Run_Sample_Game(
       1024, 768, !options.Screenshot.empty(),
       [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
-        const int status = Load_And_Show_Player_Setup(dx, form, device, options, folder);
-        Stop_Sample_Game_Model();
-        return status;
+        return Load_And_Show_Player_Setup(dx, form, device, options, folder);
       });
 }

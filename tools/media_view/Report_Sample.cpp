@@ -61,24 +61,13 @@ bool Read_Report_Sample_Options(int argc, char** argv, TReport_Sample_Options& o
                Report_Sample_Number(argv[i + 1], 0, 65535, level)) {
       r.Word_Value = std::uint16_t(level);
       ++i;
-    } else if (arg == "--frames" && i + 1 < argc) {
-      options.Frames = std::atol(argv[++i]);
-    } else if (arg == "--screenshot" && i + 1 < argc) {
-      options.Screenshot = argv[++i];
+    } else if (Sample_Frames_Option(argc, argv, i, options.Frames, options.Screenshot)) {
     } else {
       return false;
     }
   }
   return options.Asked;
 }
-
-class TReport_Sample_Host : public THost_Form {
- public:
-  void Simple_Main_Drawing_Sequence() override {}
-  void Launch_Zoom_Dlg(const std::string&) override {}
-  void Full_Window_Opened() override {}
-  void Full_Window_Closed() override {}
-};
 
 // The root under the frame: closing the frame frees it and ends the loop.
 class TReport_Sample_Root : public TDisplay_Class {
@@ -107,7 +96,7 @@ int Report_Sample_Frames(const TDC_Dlg_Report_Frame* frame) {
 
 int Show_Report_Sample(TXDirectX& dx, TDisplay_Device& device,
                        const TReport_Sample_Options& options) {
-  TReport_Sample_Host host;
+  TSample_Host host;
   TReport_Sample_Root root(dx, host);
   root.frame = std::make_unique<TDC_Dlg_Report_Frame>(&dx, &root, &host);
   root.frame->Set_Name_Centered(Report_Sample_Frame_Name, true);
@@ -116,7 +105,6 @@ int Show_Report_Sample(TXDirectX& dx, TDisplay_Device& device,
   root.Add_Child_Control(root.frame.get());
   TInput_Event_Queue input;
   bool double_click_seen = false;
-  TDisplay_Object& d = *Display_Object;
   auto last = std::chrono::steady_clock::now();
   int frames_open = 0;
   for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
@@ -129,28 +117,15 @@ int Show_Report_Sample(TXDirectX& dx, TDisplay_Device& device,
       std::printf("report frames %d\n", open);
       std::fflush(stdout);
     }
-    const auto now = std::chrono::steady_clock::now();
-    root.TimerFired(std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
-    d.f_mouse_x = input.Translator().Mouse_X();
-    d.f_mouse_y = input.Translator().Mouse_Y();
-    dx.ClearViewport(0xFF000000u);
-    root.Drawpage();
-    dx.Flip3D();
+    Draw_Sample_Page(dx, root, input, last);
   }
-  if (options.Screenshot.empty()) return 0;
-  return Write_Sample_Screenshot(device, options.Screenshot) ? 0 : 1;
+  return Finish_Sample(device, options.Screenshot, 0);
 }
 
 int Load_And_Show_Report_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
                                 const TReport_Sample_Options& options, const std::string& folder) {
   if (!Start_Sample_Game_Model(dx, form, folder)) return 1;
-  TNew_Game_Setup setup;
-  setup.Seed = 7;
-  setup.Players = 2;
-  setup.Human_Players = 1;
-  setup.Quadrant_Size = 1;
-  if (!Create_New_Game(setup)) return 1;
+  if (!Create_Sample_Game(7)) return 1;
   Current_Empire_Number = static_cast<std::int16_t>(options.Request.Viewing_Empire);
   return Show_Report_Sample(dx, device, options);
 }
@@ -168,11 +143,9 @@ int Run_Report_Sample(int argc, char** argv) {
                  "[--screenshot FILE.png]\n");
     return 2;
   }
-  return Run_On_Sample_Display(
+  return Run_Sample_Game(
       1024, 768, !options.Screenshot.empty(),
       [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
-        const int status = Load_And_Show_Report_Sample(dx, form, device, options, folder);
-        Stop_Sample_Game_Model();
-        return status;
+        return Load_And_Show_Report_Sample(dx, form, device, options, folder);
       });
 }

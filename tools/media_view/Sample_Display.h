@@ -19,6 +19,7 @@
 #include "platform/Display_Device.h"
 #include "platform/Png_File.h"
 #include "turn/GameSaveLoad.h"
+#include "turn/New_Game.h"
 #include "ui/toolkit/Host_Form.h"
 
 // The folder of the running program; "." when it cannot be read.
@@ -55,6 +56,47 @@ inline bool Sample_Asked(int argc, char** argv, const std::string& name) {
     if (std::string(argv[i]) == "--ui" && argv[i + 1] == name) return true;
   return false;
 }
+
+// A new game of two empires, one of them a person's, in one quadrant.
+inline bool Create_Sample_Game(int seed) {
+  TNew_Game_Setup setup;
+  setup.Seed = seed;
+  setup.Players = 2;
+  setup.Human_Players = 1;
+  setup.Quadrant_Size = 1;
+  return Create_New_Game(setup);
+}
+
+// The game model started and the saved game loaded, viewed by its current
+// empire or else the first.
+inline bool Start_Sample_With_Game(TXDirectX& dx, TXOwner_Form& form, const std::string& folder,
+                                   const std::string& game) {
+  if (!Start_Sample_Game_Model(dx, form, folder) || !Load_Sample_Game(game)) return false;
+  if (Current_Empire_Number == 0) Current_Empire_Number = 1;
+  return true;
+}
+
+// Takes "--frames N" or "--screenshot FILE" at argument i, stepping past its
+// value; false for any other argument.
+inline bool Sample_Frames_Option(int argc, char** argv, int& i, long& frames,
+                                 std::string& screenshot) {
+  const std::string arg = argv[i];
+  if (i + 1 >= argc || (arg != "--frames" && arg != "--screenshot")) return false;
+  if (arg == "--frames")
+    frames = std::atol(argv[++i]);
+  else
+    screenshot = argv[++i];
+  return true;
+}
+
+// A host that answers every call up at once.
+class TSample_Host : public THost_Form {
+ public:
+  void Simple_Main_Drawing_Sequence() override {}
+  void Launch_Zoom_Dlg(const std::string&) override {}
+  void Full_Window_Opened() override {}
+  void Full_Window_Closed() override {}
+};
 
 inline void Stop_Sample_Game_Model() {
   Free_Display_Managers();
@@ -107,4 +149,22 @@ inline int Run_On_Sample_Display(int width, int height, bool screenshot, const T
   const int status = run(dx, form, *device, folder);
   dx.StopAll();
   return status;
+}
+
+// The sample's status once the frame shown last is written when a
+// screenshot is asked; 1 when it cannot be.
+inline int Finish_Sample(TDisplay_Device& device, const std::string& screenshot, int status) {
+  if (screenshot.empty()) return status;
+  return Write_Sample_Screenshot(device, screenshot) ? status : 1;
+}
+
+// Run_On_Sample_Display, with the game model stopped after the sample.
+inline int Run_Sample_Game(int width, int height, bool screenshot, const TSample_Run& run) {
+  return Run_On_Sample_Display(
+      width, height, screenshot,
+      [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
+        const int status = run(dx, form, device, folder);
+        Stop_Sample_Game_Model();
+        return status;
+      });
 }

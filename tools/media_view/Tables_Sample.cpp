@@ -34,11 +34,6 @@
 
 namespace {
 
-void Tables_Sample_Log(const std::string& line) {
-  std::printf("sample: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 // The planets window's data columns.
 enum Tables_Column { Col_Name = 1, Col_Type, Col_Owner, Col_Population, Col_Capacity, Col_Id };
 constexpr int Tables_Column_Count = 6;
@@ -105,8 +100,8 @@ class TTables_Sample_Screen : public TDisplay_Class {
       Push_Sort_Key(m_keys, id, direction);
       Write_Keys();
       m_table.Sort_And_Show(m_keys, true);
-      Tables_Sample_Log("sorted by column " + std::to_string(id) + " direction " +
-                        std::to_string(direction));
+      Sample_Log("sorted by column " + std::to_string(id) + " direction " +
+                 std::to_string(direction));
     };
     m_table.Set_On_Header_Right_Click(
         [this](const std::string&, std::uint8_t, std::int32_t x, std::int32_t y) {
@@ -127,20 +122,19 @@ class TTables_Sample_Screen : public TDisplay_Class {
       Options().Planets_Setting = static_cast<std::uint8_t>(id);
       Show_Columns();
       m_table.Sort_And_Show(m_keys, true);
-      Tables_Sample_Log("layout " + std::string(Tables_Layouts[id - 1].name));
+      Sample_Log("layout " + std::string(Tables_Layouts[id - 1].name));
     };
     m_table.f_on_report_request = [](const TReport_Request& r) {
-      Tables_Sample_Log("report of kind " + std::to_string(r.Report_Kind) + " for object " +
-                        std::to_string(r.Object_Id));
+      Sample_Log("report of kind " + std::to_string(r.Report_Kind) + " for object " +
+                 std::to_string(r.Object_Id));
     };
     m_log.f_on_button_click = [](const std::string&, std::int32_t item, std::int32_t value,
                                  std::int32_t) {
-      Tables_Sample_Log("log item " + std::to_string(item) + " button " + std::to_string(value));
+      Sample_Log("log item " + std::to_string(item) + " button " + std::to_string(value));
     };
     m_proposals.f_on_button_click = [](const std::string&, std::int32_t item, std::int32_t value,
                                        std::int32_t) {
-      Tables_Sample_Log("proposal item " + std::to_string(item) + " button " +
-                        std::to_string(value));
+      Sample_Log("proposal item " + std::to_string(item) + " button " + std::to_string(value));
     };
   }
 
@@ -231,7 +225,7 @@ class TTables_Sample_Screen : public TDisplay_Class {
     if (log.Count() == 0) Write_Sample_Entries(log);
     for (int n = log.Count(); n >= 1 && n > log.Count() - 30; --n)
       m_log.Add_Log_Entry(Current_Empire_Number, n, 0, true, 3, true, false, 2);
-    Tables_Sample_Log("event log entries " + std::to_string(log.Count()));
+    Sample_Log("event log entries " + std::to_string(log.Count()));
   }
   // The first alliance's proposals, else a proposal of our own to show.
   void Fill_Proposals() {
@@ -291,7 +285,7 @@ bool TTables_Sample::Start(TXDirectX& dx, const std::string& program_folder) {
   m_screen = std::make_unique<TTables_Sample_Screen>(&dx);
   m_last_time = 0;
   m_started = true;
-  Tables_Sample_Log("started");
+  Sample_Log("started");
   return true;
 }
 

@@ -61,24 +61,13 @@ bool Read_Top_Sample_Options(int argc, char** argv, TTop_Sample_Options& options
       options.Viewer = static_cast<int>(viewer);
       i += 3;
       if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) options.Game = argv[++i];
-    } else if (arg == "--frames" && i + 1 < argc) {
-      options.Frames = std::atol(argv[++i]);
-    } else if (arg == "--screenshot" && i + 1 < argc) {
-      options.Screenshot = argv[++i];
+    } else if (Sample_Frames_Option(argc, argv, i, options.Frames, options.Screenshot)) {
     } else {
       return false;
     }
   }
   return !options.Kind.empty();
 }
-
-class TTop_Sample_Host : public THost_Form {
- public:
-  void Simple_Main_Drawing_Sequence() override {}
-  void Launch_Zoom_Dlg(const std::string&) override {}
-  void Full_Window_Opened() override {}
-  void Full_Window_Closed() override {}
-};
 
 // The panel of the kind for the object as the viewer sees it; none when
 // there is no such object.
@@ -115,7 +104,7 @@ std::unique_ptr<TDC_Report_Top_Base> Make_Top_Sample_Panel(TXDirectX& dx, THost_
 }
 
 int Show_Top_Sample(TXDirectX& dx, TDisplay_Device& device, const TTop_Sample_Options& options) {
-  TTop_Sample_Host host;
+  TSample_Host host;
   TDisplay_Class root(&dx, &host, TDisplay_Class::Kind_Window);
   root.Set_Name_And_Bounds("Sample Root", 0, 0, 1023, 767, false);
   root.Set_Visible(true);
@@ -130,33 +119,19 @@ int Show_Top_Sample(TXDirectX& dx, TDisplay_Device& device, const TTop_Sample_Op
   root.Add_Child_Control(panel.get());
   TInput_Event_Queue input;
   bool double_click_seen = false;
-  TDisplay_Object& d = *Display_Object;
   auto last = std::chrono::steady_clock::now();
   for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
     if (!dx.Process_App_Events()) break;
     Route_Sample_Input(root, input, double_click_seen);
-    const auto now = std::chrono::steady_clock::now();
-    root.TimerFired(std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
-    d.f_mouse_x = input.Translator().Mouse_X();
-    d.f_mouse_y = input.Translator().Mouse_Y();
-    dx.ClearViewport(0xFF000000u);
-    root.Drawpage();
-    dx.Flip3D();
+    Draw_Sample_Page(dx, root, input, last);
   }
   root.Remove_Child_Control(panel.get());
-  if (options.Screenshot.empty()) return 0;
-  return Write_Sample_Screenshot(device, options.Screenshot) ? 0 : 1;
+  return Finish_Sample(device, options.Screenshot, 0);
 }
 
 bool Top_Sample_Game(const TTop_Sample_Options& options) {
   if (options.Game.empty()) {
-    TNew_Game_Setup setup;
-    setup.Seed = 7;
-    setup.Players = 2;
-    setup.Human_Players = 1;
-    setup.Quadrant_Size = 1;
-    return Create_New_Game(setup);
+    return Create_Sample_Game(7);
   }
   return Load_Sample_Game(options.Game);
 }
@@ -182,11 +157,9 @@ int Run_Top_Sample(int argc, char** argv) {
                  "[--frames N] [--screenshot FILE.png]\n");
     return 2;
   }
-  return Run_On_Sample_Display(
+  return Run_Sample_Game(
       1024, 768, !options.Screenshot.empty(),
       [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
-        const int status = Load_And_Show_Top_Sample(dx, form, device, options, folder);
-        Stop_Sample_Game_Model();
-        return status;
+        return Load_And_Show_Top_Sample(dx, form, device, options, folder);
       });
 }

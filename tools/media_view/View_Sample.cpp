@@ -125,3 +125,38 @@ void Draw_Sample_Tree(TXDirectX& dx, TDisplay_Class& root, const TInput_Event_Qu
     d.Draw_Mouse_Pointer(d.f_mouse_x, d.f_mouse_y, d.f_mouse_pointer_kind, d.Screen_Height(),
                          d.Screen_Width());
 }
+
+void Sample_Log(const std::string& line) {
+  std::printf("sample: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+void Run_Sample_Frames(TXDirectX& dx, TDisplay_Class& root, long frames,
+                       const std::function<bool()>& done, std::uint32_t clear,
+                       const std::function<void()>& after) {
+  TInput_Event_Queue input;
+  bool double_click_seen = false;
+  double last = 0;
+  for (long frame = 1; frames <= 0 || frame <= frames; ++frame) {
+    if (!dx.Process_App_Events()) break;
+    Route_Sample_Input(root, input, double_click_seen);
+    root.TimerFired(Sample_Elapsed(last));
+    if (done()) break;
+    Draw_Sample_Tree(dx, root, input, clear);
+    dx.Flip3D();
+    if (after) after();
+  }
+}
+
+void Draw_Sample_Page(TXDirectX& dx, TDisplay_Class& root, const TInput_Event_Queue& input,
+                      std::chrono::steady_clock::time_point& last) {
+  const auto now = std::chrono::steady_clock::now();
+  root.TimerFired(std::chrono::duration<double, std::milli>(now - last).count());
+  last = now;
+  TDisplay_Object& d = *Display_Object;
+  d.f_mouse_x = input.Translator().Mouse_X();
+  d.f_mouse_y = input.Translator().Mouse_Y();
+  dx.ClearViewport(0xFF000000u);
+  root.Drawpage();
+  dx.Flip3D();
+}

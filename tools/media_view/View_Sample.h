@@ -5,6 +5,9 @@
 // the frame's drawing passes) are here once.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 class TDisplay_Class;
@@ -39,3 +42,17 @@ double Sample_Elapsed(double& last_time);
 // tree's 3-D and page passes and the pointer when shown; the caller flips.
 void Draw_Sample_Tree(TXDirectX& dx, TDisplay_Class& root, const TInput_Event_Queue& input,
                       std::uint32_t clear = 0xFF101828u);
+
+// "sample: <line>" on standard output at once, for whoever watches a sample.
+void Sample_Log(const std::string& line);
+// Up to that many frames (no end when 0 or less) of the tree until the
+// display closes or done, asked after the timers, says so: the input routed,
+// the timers fired, the tree drawn on that clear and flipped, then after().
+void Run_Sample_Frames(TXDirectX& dx, TDisplay_Class& root, long frames,
+                       const std::function<bool()>& done, std::uint32_t clear = 0xFF101828u,
+                       const std::function<void()>& after = {});
+// The rest of a page sample's frame: the timers fired for the time since
+// last, the drawing helper's mouse from the input, a black clear, the page
+// pass and the flip.
+void Draw_Sample_Page(TXDirectX& dx, TDisplay_Class& root, const TInput_Event_Queue& input,
+                      std::chrono::steady_clock::time_point& last);

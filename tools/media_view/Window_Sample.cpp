@@ -33,11 +33,6 @@
 
 namespace {
 
-void Window_Sample_Log(const std::string& line) {
-  std::printf("sample: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 struct TWindow_Sample_Options {
   std::string Game, Screenshot;
   int Height = 1050;
@@ -52,10 +47,7 @@ bool Read_Window_Sample_Options(int argc, char** argv, TWindow_Sample_Options& o
       i += 2;
     } else if (arg == "--height" && i + 1 < argc) {
       options.Height = std::atoi(argv[++i]);
-    } else if (arg == "--frames" && i + 1 < argc) {
-      options.Frames = std::atol(argv[++i]);
-    } else if (arg == "--screenshot" && i + 1 < argc) {
-      options.Screenshot = argv[++i];
+    } else if (Sample_Frames_Option(argc, argv, i, options.Frames, options.Screenshot)) {
     } else {
       return false;
     }
@@ -63,12 +55,10 @@ bool Read_Window_Sample_Options(int argc, char** argv, TWindow_Sample_Options& o
   return !options.Game.empty() && options.Height >= 768 && options.Height <= 1600;
 }
 
-class TWindow_Sample_Host : public THost_Form {
+class TWindow_Sample_Host : public TSample_Host {
  public:
-  void Simple_Main_Drawing_Sequence() override {}
-  void Launch_Zoom_Dlg(const std::string&) override {}
-  void Full_Window_Opened() override { Window_Sample_Log("window opened"); }
-  void Full_Window_Closed() override { Window_Sample_Log("window closed"); }
+  void Full_Window_Opened() override { Sample_Log("window opened"); }
+  void Full_Window_Closed() override { Sample_Log("window closed"); }
 };
 
 // The first space object of the player that carries cargo, and the first
@@ -119,8 +109,8 @@ class TWindow_Sample_Window : public TDC_Dlg_Base_Main_Map {
   }
 
   void Panel_Button_Clicked(std::int32_t n) override {
-    Window_Sample_Log("panel button " + std::to_string(n) +
-                      (Panel_Button_Is_Checked(n) ? " checked" : ""));
+    Sample_Log("panel button " + std::to_string(n) +
+               (Panel_Button_Is_Checked(n) ? " checked" : ""));
     switch (n) {
       case 8:
         Open_List_Filter_Select(4);
@@ -165,19 +155,19 @@ class TWindow_Sample_Window : public TDC_Dlg_Base_Main_Map {
   std::int32_t Get_Panel_Button_Value(std::int32_t) override { return m_number; }
   void List_Option_Chosen(std::int32_t list_type) override {
     const std::uint16_t* layout = List_Layout_Value(4);
-    Window_Sample_Log("list option " + std::to_string(list_type) + ", ships layout " +
-                      std::to_string(layout ? *layout : 0));
+    Sample_Log("list option " + std::to_string(list_type) + ", ships layout " +
+               std::to_string(layout ? *layout : 0));
   }
-  void General_Options_Closed() override { Window_Sample_Log("queue options closed"); }
-  void Closing() override { Window_Sample_Log("closing with " + std::to_string(f_close_result)); }
+  void General_Options_Closed() override { Sample_Log("queue options closed"); }
+  void Closing() override { Sample_Log("closing with " + std::to_string(f_close_result)); }
   void Kill_Child_Control(const std::string& name) override {
     if (name == Option_List_Name && m_option_list) {
       bool accepted = false;
       std::int32_t object = 0;
       TLongintList ids;
       m_option_list->Get_Checked_Items(accepted, object, ids);
-      Window_Sample_Log("option list " + std::string(accepted ? "accepted" : "cancelled") +
-                        " with " + std::to_string(ids.Count()) + " items");
+      Sample_Log("option list " + std::string(accepted ? "accepted" : "cancelled") + " with " +
+                 std::to_string(ids.Count()) + " items");
       m_option_list.reset();
       Restore_Controls_After_Child();
       return;
@@ -200,7 +190,7 @@ class TWindow_Sample_Window : public TDC_Dlg_Base_Main_Map {
     End_Progress();
     outer->Set_Progress_Text(Main_Strings_Text(Sec::DC_Dlg_List_Filter_Select, 60));
     End_Progress();
-    Window_Sample_Log("progress users " + std::to_string(f_progress_users));
+    Sample_Log("progress users " + std::to_string(f_progress_users));
   }
 
   std::int32_t m_number = 5;
@@ -220,29 +210,11 @@ int Show_Window_Sample(TXDirectX& dx, TDisplay_Device& device,
   window->Set_Layer(1);
   window->Set_Visible(true);
   root.Add_Child_Control(window.get());
-  TInput_Event_Queue input;
-  bool double_click_seen = false;
-  double last = 0;
-  for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
-    if (!dx.Process_App_Events()) break;
-    Route_Sample_Input(root, input, double_click_seen);
-    root.TimerFired(Sample_Elapsed(last));
-    if (window->f_kill_object) break;
-    Draw_Sample_Tree(dx, root, input, 0xFF000000u);
-    dx.Flip3D();
-  }
-  Window_Sample_Log("closed with result " + std::to_string(window->f_close_result));
+  Run_Sample_Frames(
+      dx, root, options.Frames, [&] { return window->f_kill_object; }, 0xFF000000u);
+  Sample_Log("closed with result " + std::to_string(window->f_close_result));
   window.reset();
-  if (options.Screenshot.empty()) return 0;
-  return Write_Sample_Screenshot(device, options.Screenshot) ? 0 : 1;
-}
-
-int Load_And_Show_Window_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
-                                const TWindow_Sample_Options& options, const std::string& folder) {
-  if (!Start_Sample_Game_Model(dx, form, folder)) return 1;
-  if (!Load_Sample_Game(options.Game)) return 1;
-  if (Current_Empire_Number == 0) Current_Empire_Number = 1;
-  return Show_Window_Sample(dx, device, options);
+  return Finish_Sample(device, options.Screenshot, 0);
 }
 
 }  // namespace
@@ -256,11 +228,10 @@ int Run_Window_Sample(int argc, char** argv) {
                  "[--screenshot FILE.png]\n");
     return 2;
   }
-  return Run_On_Sample_Display(
+  return Run_Sample_Game(
       1024, options.Height, !options.Screenshot.empty(),
       [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
-        const int status = Load_And_Show_Window_Sample(dx, form, device, options, folder);
-        Stop_Sample_Game_Model();
-        return status;
+        if (!Start_Sample_With_Game(dx, form, folder, options.Game)) return 1;
+        return Show_Window_Sample(dx, device, options);
       });
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "game/form/FrmMain.h"
 #include "media/XDX_D3DHelpers.h"
 #include "media/XDX_DirectX.h"
 #include "media/XDX_Light.h"
@@ -105,33 +106,10 @@ void Make_View_Cube(float half, std::vector<D3DVERTEX>& vertices,
   }
 }
 
-// The main form's settings of the framework.
+// The main form's settings of the framework, with no log.
 void Set_Main_Form_Properties(TXDirectX& dx, const std::string& folder) {
-  dx.Program_Folder = folder;
-  dx.AlwaysStopOnDeActivating = false;
-  dx.AutoStart = false;
-  dx.SetBackSurfaces(1);
-  dx.SetColorKey(0);
-  dx.DisableDirect3D = false;
-  dx.DisableDirectDraw = false;
-  dx.DisableDirectInput = true;
-  dx.DisableDirectSound = true;
-  dx.dxCoopLevel = dxclAuto;
-  dx.dxVideoMode = dxvmAuto;
-  dx.ExceptionIgnore = false;
-  dx.SetIdle(true);
-  dx.LogFile = "Backup\\OVXEngine_Log.txt";
+  Set_Main_Form_Framework(dx, folder);
   dx.LogType = dxlogNone;
-  dx.Name = "DirectX";
-  dx.PathImages = dx.AltImagePath = dx.Path3DxFiles = dx.AltPath3DxFiles = "pictures\\models\\";
-  dx.PathWaves = "waves\\";
-  dx.UseZBuffer = true;
-  dx.vpMinZ = 0.0f;
-  dx.vpMaxZ = 1.0f;
-  dx.WindowedText = Main_Strings_Text(Sec::FrmMain, 3);
-  dx.OnAcceptVideoMode = [](TXDirectX&, const TVideoModeInfo& mode, bool& accept) {
-    accept = mode.Width >= 1024 && mode.Height >= 768 && mode.BitCount > 8;
-  };
 }
 
 void Set_Main_Form_Light(TXDirect3DLight& light) {

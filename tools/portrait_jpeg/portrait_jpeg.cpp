@@ -16,16 +16,11 @@
 // its wings, tower, stripe and drive glow in the same colours. Everything is
 // computed from fixed numbers, so the same run always gives the same bytes.
 
-// jpeglib.h needs size_t and FILE declared before it.
-#include <cstddef>
-#include <cstdio>
-
-#include <jpeglib.h>
+#include "Picture_Jpeg.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -41,20 +36,6 @@ constexpr int Height = 320;
 constexpr int Samples = 3;  // supersampling per axis
 constexpr int Quality = 90;
 
-struct TColour {
-  double R, G, B;
-};
-
-TColour operator*(TColour c, double k) {
-  return {c.R * k, c.G * k, c.B * k};
-}
-TColour operator+(TColour a, TColour b) {
-  return {a.R + b.R, a.G + b.G, a.B + b.B};
-}
-TColour Mix(TColour a, TColour b, double t) {
-  return a * (1 - t) + b * t;
-}
-
 enum class TFeature { Crest, Dome, Horns, Antennae };
 
 struct TRace {
@@ -66,10 +47,6 @@ struct TRace {
   double Eye_Spread, Eye_Y;
   TFeature Feature;
 };
-
-TColour Rgb(int r, int g, int b) {
-  return {r / 255.0, g / 255.0, b / 255.0};
-}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -281,83 +258,10 @@ std::vector<std::uint8_t> Draw(const TRace& race, TShader shade) {
         }
       }
       const TColour c = sum * (1.0 / (Samples * Samples));
-      std::uint8_t* p = &pixels[(std::size_t(y) * Width + x) * 3];
-      p[0] = std::uint8_t(std::clamp(c.R, 0.0, 1.0) * 255 + 0.5);
-      p[1] = std::uint8_t(std::clamp(c.G, 0.0, 1.0) * 255 + 0.5);
-      p[2] = std::uint8_t(std::clamp(c.B, 0.0, 1.0) * 255 + 0.5);
+      Put_Rgb(&pixels[(std::size_t(y) * Width + x) * 3], c);
     }
   }
   return pixels;
-}
-
-// libjpeg reports fatal errors through a jump back to the caller.
-struct TError_Manager {
-  jpeg_error_mgr Public;
-  std::jmp_buf Jump;
-};
-
-void On_Error(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<TError_Manager*>(info->err)->Jump, 1);
-}
-
-bool Write_Jpeg(const std::string& path, const std::vector<std::uint8_t>& pixels) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  jpeg_compress_struct info{};
-  TError_Manager error{};
-  info.err = jpeg_std_error(&error.Public);
-  error.Public.error_exit = On_Error;
-  if (setjmp(error.Jump)) {
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
-    return false;
-  }
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = Width;
-  info.image_height = Height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, Quality, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(&pixels[std::size_t(info.next_scanline) * Width * 3]);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
-}
-
-// Decodes the whole file; answers its size, or 0 by 0 when it does not decode.
-std::pair<unsigned, unsigned> Decode_Jpeg(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {0, 0};
-  jpeg_decompress_struct info{};
-  TError_Manager error{};
-  std::vector<std::uint8_t> row;
-  info.err = jpeg_std_error(&error.Public);
-  error.Public.error_exit = On_Error;
-  if (setjmp(error.Jump)) {
-    jpeg_destroy_decompress(&info);
-    std::fclose(file);
-    return {0, 0};
-  }
-  jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, file);
-  jpeg_read_header(&info, TRUE);
-  jpeg_start_decompress(&info);
-  row.resize(std::size_t(info.output_width) * info.output_components);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_read_scanlines(&info, rows, 1);
-  }
-  const std::pair<unsigned, unsigned> size{info.output_width, info.output_height};
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  std::fclose(file);
-  return size;
 }
 
 int Verify(const std::filesystem::path& content) {
@@ -387,7 +291,7 @@ int Write_Credits(const std::filesystem::path& content, const std::vector<TRace>
     char name[32];
     std::snprintf(name, sizeof name, "Credits_%02d.jpg", n);
     const std::string path = folder / name;
-    if (!Write_Jpeg(path, Draw(races[std::size_t(n - 1)], Shade))) {
+    if (!Write_Jpeg(path, Draw(races[std::size_t(n - 1)], Shade), Width, Height, Quality)) {
       std::fprintf(stderr, "Cannot write %s\n", path.c_str());
       return 1;
     }
@@ -418,7 +322,7 @@ int main(int argc, char** argv) {
         {"_race_largeportrait.jpg", Shade}, {"_largeportrait_cruiser.jpg", Shade_Cruiser}};
     for (const auto& [ending, shade] : pictures) {
       const std::string path = (folder / (race.Folder + ending));
-      if (!Write_Jpeg(path, Draw(race, shade))) {
+      if (!Write_Jpeg(path, Draw(race, shade), Width, Height, Quality)) {
         std::fprintf(stderr, "Cannot write %s\n", path.c_str());
         return 1;
       }

@@ -11,16 +11,12 @@
 // the hills' shapes and the sun's place. Everything is computed from fixed
 // numbers, so the same run always gives the same bytes.
 
-// jpeglib.h needs size_t and FILE declared before it.
-#include <cstddef>
-#include <cstdio>
-
-#include <jpeglib.h>
+#include "Picture_Jpeg.h"
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,23 +27,6 @@ namespace {
 constexpr int Width = 484;
 constexpr int Height = 192;
 constexpr int Quality = 88;
-
-struct TColour {
-  double R, G, B;
-};
-
-TColour operator*(TColour c, double k) {
-  return {c.R * k, c.G * k, c.B * k};
-}
-TColour operator+(TColour a, TColour b) {
-  return {a.R + b.R, a.G + b.G, a.B + b.B};
-}
-TColour Mix(TColour a, TColour b, double t) {
-  return a * (1 - t) + b * t;
-}
-TColour Rgb(int r, int g, int b) {
-  return {r / 255.0, g / 255.0, b / 255.0};
-}
 
 double Hash(std::uint32_t seed, int x, int y) {
   std::uint32_t h =
@@ -177,52 +156,9 @@ std::vector<std::uint8_t> Draw(const TPicture_Kind& kind) {
         const double horizon = Horizon(kind, x);
         c = y < horizon ? Sky(kind, sky, x, y) : Ground(kind, sky, x, y, horizon);
       }
-      std::uint8_t* p = &pixels[(std::size_t(y) * Width + std::size_t(x)) * 3];
-      p[0] = std::uint8_t(std::clamp(c.R, 0.0, 1.0) * 255 + 0.5);
-      p[1] = std::uint8_t(std::clamp(c.G, 0.0, 1.0) * 255 + 0.5);
-      p[2] = std::uint8_t(std::clamp(c.B, 0.0, 1.0) * 255 + 0.5);
+      Put_Rgb(&pixels[(std::size_t(y) * Width + std::size_t(x)) * 3], c);
     }
   return pixels;
-}
-
-// libjpeg reports fatal errors through a jump back to the caller.
-struct TError_Manager {
-  jpeg_error_mgr Public;
-  std::jmp_buf Jump;
-};
-
-void On_Error(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<TError_Manager*>(info->err)->Jump, 1);
-}
-
-bool Write_Jpeg(const std::string& path, const std::vector<std::uint8_t>& pixels) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  jpeg_compress_struct info{};
-  TError_Manager error{};
-  info.err = jpeg_std_error(&error.Public);
-  error.Public.error_exit = On_Error;
-  if (setjmp(error.Jump)) {
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
-    return false;
-  }
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = Width;
-  info.image_height = Height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, Quality, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(&pixels[std::size_t(info.next_scanline) * Width * 3]);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
 }
 
 std::string Trim(std::string text) {
@@ -265,7 +201,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   for (const std::string& name : names) {
     const std::string path = (folder / name).string();
-    if (!Write_Jpeg(path, Draw(Kind_Of(name)))) {
+    if (!Write_Jpeg(path, Draw(Kind_Of(name)), Width, Height, Quality)) {
       std::fprintf(stderr, "Cannot write %s\n", path.c_str());
       return 1;
     }

@@ -30,6 +30,7 @@
 #include "ui/windows/diplomacy/DC_Dlg_Communicate.h"
 #include "ui/windows/diplomacy/DC_Dlg_Select_Message_Target.h"
 #include "ui/windows/diplomacy/DC_Dlg_Select_Rules.h"
+#include "ui/windows/diplomacy/Diplomacy_Window_Support.h"
 
 namespace {
 
@@ -43,14 +44,8 @@ constexpr std::int32_t Alliance_Target_Empire = TDC_Dlg_Select_Message_Target::T
                        Alliance_Target_Alliance = TDC_Dlg_Select_Message_Target::Target_Alliance,
                        Alliance_Target_All = TDC_Dlg_Select_Message_Target::Target_Every_Empire;
 
-TEmpire* Alliance_Viewer() {
-  return Party_Empire_Object(Party_Empire, Current_Empire_Number);
-}
-
 std::uint8_t Alliance_View() {
-  const TEmpire* viewer = Alliance_Viewer();
-  const std::uint8_t view = viewer ? viewer->Get_Options().Alliance_Setting : 1;
-  return view >= 1 && view <= 5 ? view : 1;
+  return Diplomacy_View(&TEmpire_Options::Alliance_Setting);
 }
 
 // The empire of that number while it exists.
@@ -58,35 +53,12 @@ const TEmpire* Alliance_Empire(int n) {
   return Empire_List ? Empire_List->Get_Empire(n) : nullptr;
 }
 
-// Draws texts on the render target and gives its context back.
-class TAlliance_Pen {
- public:
-  TAlliance_Pen(TXDirectX& direct_x, int font) : m_canvas(direct_x.RenderTarget()) {
-    Fonts_Set_Main_Font(&m_canvas, font);
-  }
-  ~TAlliance_Pen() { m_canvas.ReleaseHandle(); }
-  TAlliance_Pen(const TAlliance_Pen&) = delete;
-  TAlliance_Pen& operator=(const TAlliance_Pen&) = delete;
-
-  void Font(int font) { Fonts_Set_Main_Font(&m_canvas, font); }
-  void Colour(std::uint32_t colour) { Fonts_Set_Color(&m_canvas, colour); }
-  void Text(std::int32_t x, std::int32_t y, const std::string& text) {
-    if (!text.empty()) Fonts_Draw_Text(&m_canvas, x, y, text);
-  }
-
- private:
-  TXDirectDrawBasicSurface& m_canvas;
-};
-
 }  // namespace
 
 TDC_Dlg_Alliance::TDC_Dlg_Alliance(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Dlg_Base_Main_Map(direct_x, main_form) {
-  if (Display_Object) {
-    Display_Object->Load_Planet_Types_Bitmap();
-    Display_Object->Load_Atmospheres_Bitmap();
-  }
-  const TEmpire* viewer = Alliance_Viewer();
+  Diplomacy_Load_Type_Pictures();
+  const TEmpire* viewer = Diplomacy_Viewer();
   if (viewer && Alliance_List)
     f_alliance = Alliance_List->Get_Alliance(viewer->Get_Politics().Alliance_Id);
   if (f_alliance) f_alliance->Refresh_Vote_Weights();
@@ -102,28 +74,16 @@ TDC_Dlg_Alliance::~TDC_Dlg_Alliance() {
   f_communicate.reset();
   f_rules_dialog.reset();
   f_target_dialog.reset();
-  if (Display_Object) {
-    Display_Object->Free_Planet_Types_Bitmap();
-    Display_Object->Free_Atmospheres_Bitmap();
-  }
+  Diplomacy_Free_Type_Pictures();
 }
 
 void TDC_Dlg_Alliance::m_setup_frame() {
-  Set_Title(Alliance_Text(1));
-  Load_Background(Path_Settings ? Path_Settings->Get_Dlg_Alliance_Bitmap() : "", Prefix);
-  Setup_OK_Cancel_Buttons(std::string(), false, 0, Alliance_Text(2), true, 0);
-  Set_Title_Bar_Help(1, Help_Group, 1, std::string(), 0);
-  Set_Bottom_Button_Help(2, 1, Help_Group, 20, std::string(), 0);
-  Set_Map_Help(1, Help_Group, 6, std::string(), 0);
-  Set_Map_Button_Help(1, Help_Group, 7, std::string(), 0);
+  const std::string background = Path_Settings ? Path_Settings->Get_Dlg_Alliance_Bitmap() : "";
+  const TDiplomacy_Frame frame{Sec::DC_Dlg_Alliance, background, Prefix, Help_Group, 20, 6};
+  Diplomacy_Setup_Frame(*this, frame);
   Clear_Help_Area_Regions();
   Add_Help_Area_Region(1, Help_Group, 4, std::string(), 0, 320, 245, 453, 149);
-  Hide_Panel_Buttons_1_To_7();
-  const std::uint8_t view = Alliance_View();
-  for (std::int32_t n = 0; n < 5; ++n) {
-    Setup_Panel_Button(First_View_Button + n, true, Alliance_Text(3 + n), 4, 1, view == n + 1);
-    Set_Panel_Button_Help(First_View_Button + n, 1, Help_Group, 8 + n, std::string(), 0);
-  }
+  Diplomacy_Setup_View_Buttons(*this, frame, First_View_Button, 8, Alliance_View());
   for (std::int32_t n = Rules_Button; n <= Member_Report_Button; ++n) {
     Setup_Panel_Button(n, true, Alliance_Text(8 + n - Rules_Button), 1, 0, false);
     Set_Panel_Button_Help(n, 1, Help_Group, 13 + n - Rules_Button, std::string(), 0);
@@ -132,10 +92,7 @@ void TDC_Dlg_Alliance::m_setup_frame() {
 
 void TDC_Dlg_Alliance::m_make_controls() {
   const auto add = [this](auto list, int help) {
-    list->f_transparent = true;
-    list->Set_Help_Info(1, Help_Group, help, std::string(), 0);
-    Add_Child_Control(list.get());
-    return list;
+    return Diplomacy_Add_List(*this, std::move(list), Help_Group, help);
   };
   f_empires = add(std::make_unique<TDC_List>(f_direct_x, f_main_form), 2);
   f_empires->f_on_draw_item = [this](const std::string&, std::int32_t n, std::int32_t x,
@@ -275,11 +232,8 @@ void TDC_Dlg_Alliance::m_load_event_log() {
   for (int n = 1; n <= log.Count(); ++n) {
     const TLog_Entry* entry = log.Get_Entry(n);
     if (!entry) continue;
-    const std::uint8_t flags =
-        entry->Answered ? TDC_Log_Entry_List::Flag_Accept
-                        : TDC_Log_Entry_List::Flag_Accept | TDC_Log_Entry_List::Flag_Decline;
-    f_log_entries->Add_Alliance_Log_Entry(f_alliance->Get_Id(), n, entry->Entry_Id, true, flags,
-                                          false, true, 2);
+    f_log_entries->Add_Alliance_Log_Entry(f_alliance->Get_Id(), n, entry->Entry_Id, true,
+                                          Diplomacy_Entry_Flags(*entry), false, true, 2);
     f_entry_ids.push_back(entry->Entry_Id);
   }
   f_log_entries->Set_Visible(true);
@@ -338,7 +292,7 @@ void TDC_Dlg_Alliance::Log_Entry_Clicked(std::int32_t item, std::int32_t value) 
 void TDC_Dlg_Alliance::Panel_Button_Clicked(std::int32_t number) {
   if (number >= First_View_Button && number <= Proposal_View_Button) {
     const std::int32_t view = number - First_View_Button + 1;
-    if (TEmpire* viewer = Alliance_Viewer())
+    if (TEmpire* viewer = Diplomacy_Viewer())
       viewer->Get_Options().Alliance_Setting = std::uint8_t(view);
     f_header->Clear_Columns();
     f_header->Add_Column(1, view == 2 ? 37 : 39, Alliance_Text(2 + view), 0, true, false, 1,
@@ -438,7 +392,7 @@ void TDC_Dlg_Alliance::m_offer_expel_targets() {
 
 void TDC_Dlg_Alliance::Message_Question_Result(std::int32_t id, std::uint8_t answer) {
   if (id != Leave_Question || answer != 1) return;
-  TEmpire* viewer = Alliance_Viewer();
+  TEmpire* viewer = Diplomacy_Viewer();
   if (!viewer) return;
   viewer->Get_Politics().Request_Leave_Alliance();
   Show_Message(Alliance_Text(12), Alliance_Text(23));
@@ -479,10 +433,7 @@ void TDC_Dlg_Alliance::Open_Member_Communicate(std::int32_t alliance) {
 }
 
 void TDC_Dlg_Alliance::m_open_communicate() {
-  f_communicate->Set_Name_Centered(Communicate_Name, true);
-  f_communicate->Set_Visible(true);
-  Add_Child_Control(f_communicate.get());
-  Set_Hidden_Behind_Child(true);
+  Diplomacy_Open_Child(*this, *f_communicate, Communicate_Name);
 }
 
 void TDC_Dlg_Alliance::m_open_report(std::uint8_t kind, std::uint16_t owner, std::int32_t alliance,
@@ -557,11 +508,9 @@ void TDC_Dlg_Alliance::Draw_Member_Row(std::int32_t n, std::int32_t x, std::int3
   const auto member = std::uint16_t(key.empty() ? 0 : std::stoi(key));
   const TEmpire* empire = Alliance_Empire(member);
   if (!f_direct_x || !Display_Object || !f_alliance || !empire) return;
-  if (n % 2 == 0 && n != f_empires->f_hover_index)
-    Display_Object->Fill_Rect_RGB(
-        RECT{x, y, x + f_empires->f_width, y + f_empires->Get_Item_Height(n)}, 50, 50, 50);
+  Diplomacy_Row_Backdrop(*f_empires, n, x, y);
   Display_Object->Draw_Empire_Main_Bitmap(x, y, member, 2, false);
-  TAlliance_Pen pen(*f_direct_x, 32);
+  TDiplomacy_Pen pen(*f_direct_x, 32);
   if (selected) pen.Colour(TDisplay_Object::Setting_Color_38());
   pen.Text(x + 50, y, empire->Get_Empire_Full_Name());
   pen.Text(x + 50, y + 14, empire->Get_Emperor_Full_Name());
@@ -579,7 +528,7 @@ void TDC_Dlg_Alliance::Draw_Contents() {
   if (!Display_Object || !f_direct_x || !f_alliance) return;
   Display_Object->Draw_Alliance_Main_Bitmap(f_left + 324, f_top + 273, f_alliance->Get_Id(), 1,
                                             false);
-  TAlliance_Pen pen(*f_direct_x, 21);
+  TDiplomacy_Pen pen(*f_direct_x, 21);
   pen.Text(f_left + 421, f_top + 273, f_alliance->Get_Name());
   pen.Font(30);
   pen.Text(f_left + 425, f_top + 310, Alliance_Text(26));

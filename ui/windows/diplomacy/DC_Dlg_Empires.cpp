@@ -37,6 +37,7 @@
 #include "ui/toolkit/DC_Log_Entry_List.h"
 #include "ui/windows/diplomacy/DC_Dlg_Alliance.h"
 #include "ui/windows/diplomacy/DC_Dlg_Communicate.h"
+#include "ui/windows/diplomacy/Diplomacy_Window_Support.h"
 #include "ui/windows/management/DC_Dlg_Comparisons.h"
 
 namespace {
@@ -57,43 +58,13 @@ struct TEmpires_View_Header {
 constexpr TEmpires_View_Header Empires_View_Headers[] = {
     {39, 20, 25}, {114, 21, 26}, {79, 22, 27}, {37, 23, 28}, {39, 24, 29}};
 
-TEmpire* Empires_Viewer() {
-  return Party_Empire_Object(Party_Empire, Current_Empire_Number);
-}
-
 std::uint8_t Empires_View() {
-  const TEmpire* viewer = Empires_Viewer();
-  const std::uint8_t view = viewer ? viewer->Get_Options().Empires_Setting : 1;
-  return view >= 1 && view <= 5 ? view : 1;
+  return Diplomacy_View(&TEmpire_Options::Empires_Setting);
 }
 
 bool Empires_Attitudes_Shown() {
   return Game_Options && Game_Options->Show_AI_Attitudes;
 }
-
-// Draws texts on the render target and gives its context back.
-class TEmpires_Pen {
- public:
-  TEmpires_Pen(TXDirectX& direct_x, int font) : m_canvas(direct_x.RenderTarget()) {
-    Fonts_Set_Main_Font(&m_canvas, font);
-  }
-  ~TEmpires_Pen() { m_canvas.ReleaseHandle(); }
-  TEmpires_Pen(const TEmpires_Pen&) = delete;
-  TEmpires_Pen& operator=(const TEmpires_Pen&) = delete;
-
-  void Font(int font) { Fonts_Set_Main_Font(&m_canvas, font); }
-  void Colour(std::uint32_t colour) { Fonts_Set_Color(&m_canvas, colour); }
-  std::int32_t Width(const std::string& text) { return Fonts_Text_Width(&m_canvas, text); }
-  void Text(std::int32_t x, std::int32_t y, const std::string& text) {
-    if (!text.empty()) Fonts_Draw_Text(&m_canvas, x, y, text);
-  }
-  void Right(std::int32_t right, std::int32_t y, const std::string& text) {
-    Text(right - Width(text), y, text);
-  }
-
- private:
-  TXDirectDrawBasicSurface& m_canvas;
-};
 
 bool Empires_Row_Party(const TDC_List& list, std::int32_t n, std::uint8_t& kind, std::int32_t& id) {
   const std::string kind_text = list.Get_Item_Text(n), id_text = list.Get_Item_Key(n);
@@ -107,13 +78,10 @@ bool Empires_Row_Party(const TDC_List& list, std::int32_t n, std::uint8_t& kind,
 
 TDC_Dlg_Empires::TDC_Dlg_Empires(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Dlg_Base_Main_Map(direct_x, main_form) {
-  if (Display_Object) {
-    Display_Object->Load_Planet_Types_Bitmap();
-    Display_Object->Load_Atmospheres_Bitmap();
-  }
+  Diplomacy_Load_Type_Pictures();
   m_setup_frame();
   m_make_controls();
-  if (TEmpire* viewer = Empires_Viewer())
+  if (TEmpire* viewer = Diplomacy_Viewer())
     viewer->Get_Ministers().Update_Colony_Totals(Current_Empire_Number, false);
   Load_Empires_List();
   Position_Contents();
@@ -123,28 +91,16 @@ TDC_Dlg_Empires::~TDC_Dlg_Empires() {
   f_communicate.reset();
   f_comparisons.reset();
   f_alliance.reset();
-  if (Display_Object) {
-    Display_Object->Free_Planet_Types_Bitmap();
-    Display_Object->Free_Atmospheres_Bitmap();
-  }
+  Diplomacy_Free_Type_Pictures();
 }
 
 void TDC_Dlg_Empires::m_setup_frame() {
-  Set_Title(Empires_Text(1));
-  Load_Background(Path_Settings ? Path_Settings->Get_Dlg_Empires_Bitmap() : "", Prefix);
-  Setup_OK_Cancel_Buttons(std::string(), false, 0, Empires_Text(2), true, 0);
-  Set_Title_Bar_Help(1, Help_Group, 1, std::string(), 0);
-  Set_Bottom_Button_Help(2, 1, Help_Group, 17, std::string(), 0);
-  Set_Map_Help(1, Help_Group, 4, std::string(), 0);
-  Set_Map_Button_Help(1, Help_Group, 5, std::string(), 0);
+  const std::string background = Path_Settings ? Path_Settings->Get_Dlg_Empires_Bitmap() : "";
+  const TDiplomacy_Frame frame{Sec::DC_Dlg_Empires, background, Prefix, Help_Group, 17, 4};
+  Diplomacy_Setup_Frame(*this, frame);
   m_set_help_regions();
-  Hide_Panel_Buttons_1_To_7();
-  const std::uint8_t view = Empires_View();
-  for (std::int32_t n = 0; n < 5; ++n) {
-    Setup_Panel_Button(First_View_Button + n, true, Empires_Text(3 + n), 4, 1, view == n + 1);
-    Set_Panel_Button_Help(First_View_Button + n, 1, Help_Group, 6 + n, std::string(), 0);
-  }
-  const TEmpire* viewer = Empires_Viewer();
+  Diplomacy_Setup_View_Buttons(*this, frame, First_View_Button, 6, Empires_View());
+  const TEmpire* viewer = Diplomacy_Viewer();
   const struct {
     std::int32_t Button;
     int Caption, Help;
@@ -169,10 +125,7 @@ void TDC_Dlg_Empires::m_set_help_regions() {
 
 void TDC_Dlg_Empires::m_make_controls() {
   const auto add = [this](auto list, int help) {
-    list->f_transparent = true;
-    list->Set_Help_Info(1, Help_Group, help, std::string(), 0);
-    Add_Child_Control(list.get());
-    return list;
+    return Diplomacy_Add_List(*this, std::move(list), Help_Group, help);
   };
   f_empires = add(std::make_unique<TDC_List>(f_direct_x, f_main_form), 2);
   f_empires->f_on_draw_item = [this](const std::string&, std::int32_t n, std::int32_t x,
@@ -206,7 +159,7 @@ void TDC_Dlg_Empires::Load_Empires_List() {
   f_target_kind = 0;
   f_target_id = 0;
   const std::int32_t height = Empires_Attitudes_Shown() ? Attitude_Row : Plain_Row;
-  const TEmpire* viewer = Empires_Viewer();
+  const TEmpire* viewer = Diplomacy_Viewer();
   if (!viewer || !Empire_List) return;
   const TPolitical_Status& status = viewer->Get_Political_Status();
   for (int n = 1; n <= Empire_List->Count(); ++n) {
@@ -284,7 +237,7 @@ void TDC_Dlg_Empires::Load_Details() {
   f_details->Set_Visible(false);
   f_log_entries->Set_Visible(false);
   f_treaty->Set_Visible(false);
-  const TEmpire* viewer = Empires_Viewer();
+  const TEmpire* viewer = Diplomacy_Viewer();
   if (f_target_kind == 0 || !viewer) return;
   switch (Empires_View()) {
     case 1:
@@ -306,7 +259,7 @@ void TDC_Dlg_Empires::Load_Details() {
 }
 
 void TDC_Dlg_Empires::m_load_facts(bool technology) {
-  TEmpire* viewer = Empires_Viewer();
+  TEmpire* viewer = Diplomacy_Viewer();
   const TKnowledge_Report report =
       technology ? viewer->Get_Knowledge().Get_Tech_Report_Lines(f_target_kind, f_target_id)
                  : viewer->Get_Knowledge().Get_Report_Lines(
@@ -321,7 +274,7 @@ void TDC_Dlg_Empires::m_load_facts(bool technology) {
 }
 
 void TDC_Dlg_Empires::m_load_relations() {
-  const TPolitical_Status& status = Empires_Viewer()->Get_Political_Status();
+  const TPolitical_Status& status = Diplomacy_Viewer()->Get_Political_Status();
   const bool alliance = f_target_kind == Party_Alliance;
   for (int n = 1; Empire_List && n <= Empire_List->Count(); ++n) {
     const TEmpire* empire = Empire_List->Get_Empire(n);
@@ -339,17 +292,14 @@ void TDC_Dlg_Empires::m_load_relations() {
 }
 
 void TDC_Dlg_Empires::m_load_messages() {
-  const TEmpire_Log_Entry_List& log = Empires_Viewer()->Get_Event_Log();
+  const TEmpire_Log_Entry_List& log = Diplomacy_Viewer()->Get_Event_Log();
   for (int n = 1; n <= log.Count(); ++n) {
     const TLog_Entry* entry = log.Get_Entry(n);
     if (!entry || entry->Entry_Kind != Received_Message_Entry || !entry->Message ||
         entry->Message->Sender_Kind != f_target_kind || entry->Message->Sender_Id != f_target_id)
       continue;
-    const std::uint8_t flags =
-        entry->Answered ? TDC_Log_Entry_List::Flag_Accept
-                        : TDC_Log_Entry_List::Flag_Accept | TDC_Log_Entry_List::Flag_Decline;
-    f_log_entries->Add_Log_Entry(Current_Empire_Number, n, entry->Entry_Id, true, flags, false,
-                                 true, 2);
+    f_log_entries->Add_Log_Entry(Current_Empire_Number, n, entry->Entry_Id, true,
+                                 Diplomacy_Entry_Flags(*entry), false, true, 2);
     f_message_ids.push_back(entry->Entry_Id);
   }
   f_log_entries->Set_Visible(true);
@@ -358,7 +308,7 @@ void TDC_Dlg_Empires::m_load_messages() {
 void TDC_Dlg_Empires::Log_Entry_Clicked(std::int32_t item, std::int32_t value) {
   if (item < 1 || item > std::int32_t(f_message_ids.size())) return;
   const std::int32_t id = f_message_ids[std::size_t(item - 1)];
-  const TEmpire* viewer = Empires_Viewer();
+  const TEmpire* viewer = Diplomacy_Viewer();
   const TLog_Entry* entry = viewer ? viewer->Get_Event_Log().Get_Entry_By_Id(id) : nullptr;
   if (!entry) return;
   if (value == TDC_Log_Entry_List::Value_Accept)
@@ -395,15 +345,12 @@ void TDC_Dlg_Empires::m_open_comparisons() {
 }
 
 void TDC_Dlg_Empires::m_open_child(TDisplay_Class& child, const char* name) {
-  child.Set_Name_Centered(name, true);
-  child.Set_Visible(true);
-  Add_Child_Control(&child);
-  Set_Hidden_Behind_Child(true);
+  Diplomacy_Open_Child(*this, child, name);
 }
 
 void TDC_Dlg_Empires::Panel_Button_Clicked(std::int32_t number) {
   if (number >= First_View_Button && number < First_View_Button + 5) {
-    if (TEmpire* viewer = Empires_Viewer())
+    if (TEmpire* viewer = Diplomacy_Viewer())
       viewer->Get_Options().Empires_Setting = std::uint8_t(number - First_View_Button + 1);
     Load_Details();
   } else if (number == Report_Button && f_target_kind != 0) {
@@ -418,7 +365,7 @@ void TDC_Dlg_Empires::Panel_Button_Clicked(std::int32_t number) {
   } else if (number == Comparisons_Button) {
     m_open_comparisons();
   } else if (number == Alliance_Button) {
-    const TEmpire* viewer = Empires_Viewer();
+    const TEmpire* viewer = Diplomacy_Viewer();
     if (f_alliance || !viewer || !viewer->Get_Politics().Is_In_Alliance()) return;
     f_alliance = std::make_unique<TDC_Dlg_Alliance>(f_direct_x, f_main_form);
     m_open_child(*f_alliance, Alliance_Name);
@@ -487,19 +434,17 @@ void TDC_Dlg_Empires::Draw_Empire_Row(std::int32_t n, std::int32_t x, std::int32
                                       bool selected) {
   std::uint8_t kind = 0;
   std::int32_t id = 0;
-  const TEmpire* viewer = Empires_Viewer();
+  const TEmpire* viewer = Diplomacy_Viewer();
   if (!f_direct_x || !Display_Object || !viewer || !Empires_Row_Party(*f_empires, n, kind, id))
     return;
-  if (n % 2 == 0 && n != f_empires->f_hover_index)
-    Display_Object->Fill_Rect_RGB(
-        RECT{x, y, x + f_empires->f_width, y + f_empires->Get_Item_Height(n)}, 50, 50, 50);
+  Diplomacy_Row_Backdrop(*f_empires, n, x, y);
   const TEmpire* empire = Party_Empire_Object(kind, id);
   const TAlliance_Obj* alliance = Party_Alliance_Object(kind, id);
   if (empire)
     Display_Object->Draw_Empire_Main_Bitmap(x, y, id, 2, false);
   else
     Display_Object->Draw_Alliance_Main_Bitmap(x, y, id, 2, false);
-  TEmpires_Pen pen(*f_direct_x, 32);
+  TDiplomacy_Pen pen(*f_direct_x, 32);
   if (selected) pen.Colour(TDisplay_Object::Setting_Color_38());
   pen.Text(x + 50, y, Party_Name(kind, id));
   pen.Text(x + 50, y + 14,
@@ -546,7 +491,7 @@ void TDC_Dlg_Empires::Draw_Details_Row(std::int32_t n, std::int32_t x, std::int3
   if (!f_direct_x) return;
   const std::uint8_t view = Empires_View();
   if ((view == 2 || view == 3) && n >= 1 && n <= std::int32_t(f_detail_rows.size())) {
-    TEmpires_Pen pen(*f_direct_x, 32);
+    TDiplomacy_Pen pen(*f_direct_x, 32);
     pen.Text(x + 4, y, f_detail_rows[std::size_t(n - 1)].first);
     pen.Right(x + width - 4, y, f_detail_rows[std::size_t(n - 1)].second);
     return;
@@ -559,7 +504,7 @@ void TDC_Dlg_Empires::Draw_Details_Row(std::int32_t n, std::int32_t x, std::int3
   if (Display_Object && kind == Party_Alliance)
     Display_Object->Draw_Alliance_Main_Bitmap(x, y, id, 2, false);
   const TPolitical_Status* status = Party_Status(f_target_kind, f_target_id);
-  TEmpires_Pen pen(*f_direct_x, 32);
+  TDiplomacy_Pen pen(*f_direct_x, 32);
   pen.Text(x + 50, y, Party_Name(kind, id));
   if (status) pen.Right(x + width - 4, y, status->Get_Status_Name(kind, id));
 }
@@ -586,8 +531,8 @@ void TDC_Dlg_Empires::Draw_Contents() {
     // What the viewing empire's computer ministers are about, on black.
     Display_Object->Fill_Rect_RGB(RECT{f_left + 344, f_top + 22, f_left + 644, f_top + 222}, 0, 0,
                                   0);
-    if (const TEmpire* viewer = Empires_Viewer()) {
-      TEmpires_Pen pen(*f_direct_x, 32);
+    if (const TEmpire* viewer = Diplomacy_Viewer()) {
+      TDiplomacy_Pen pen(*f_direct_x, 32);
       pen.Text(f_left + 351, f_top + 27, viewer->Get_Ministers().Script_State_Text);
     }
   }
@@ -601,9 +546,9 @@ void TDC_Dlg_Empires::Draw_Contents() {
     m_draw_empire_half();
   else
     m_draw_alliance_half();
-  const TEmpire* viewer = Empires_Viewer();
+  const TEmpire* viewer = Diplomacy_Viewer();
   if (!viewer) return;
-  TEmpires_Pen pen(*f_direct_x, 21);
+  TDiplomacy_Pen pen(*f_direct_x, 21);
   pen.Text(f_left + 469, f_top + 286, Party_Name(f_target_kind, f_target_id));
   pen.Font(32);
   pen.Text(f_left + 460, f_top + 409,

@@ -14,15 +14,12 @@
 #include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "ui/windows/management/Move_Buttons.h"
 
 namespace {
 
 // Move buttons 1..6: places, captions and help entries (0 none).
-struct TChange_Orders_Move_Button {
-  std::int32_t X, Y;
-  int Caption, Help;
-};
-constexpr TChange_Orders_Move_Button Change_Orders_Moves[7] = {
+constexpr TMove_Button_Places Change_Orders_Moves = {
     {0, 0, 0, 0},     {32, 427, 3, 3},  {32, 461, 4, 4}, {167, 427, 5, 5},
     {167, 461, 6, 6}, {302, 427, 7, 7}, {302, 461, 0, 0}};
 
@@ -57,21 +54,8 @@ TDC_Dlg_Change_Orders::TDC_Dlg_Change_Orders(TXDirectX* direct_x, THost_Form* ma
   f_buttons[1]->Set_Help_Info(1, Help_Group, 9, std::string(), 0);
   f_buttons[2] = Make_Caption_Button(Sec::DC_Dlg_Change_Orders, 2, 0);
   f_buttons[2]->Set_Help_Info(1, Help_Group, 8, std::string(), 0);
-  for (int i = 1; i <= 6; ++i) {
-    const TChange_Orders_Move_Button& m = Change_Orders_Moves[i];
-    auto& button = f_move_buttons[i];
-    button = std::make_unique<TDC_Text_Button>(direct_x, main_form);
-    button->Set_Style(Move_Button_Style);
-    button->Set_Image_Index(1);
-    if (m.Caption) button->Set_Caption(Change_Orders_Text(m.Caption));
-    if (m.Help) button->Set_Help_Info(1, Help_Group, m.Help, std::string(), 0);
-    button->f_on_click = [this, i](const std::string&, std::int32_t, std::uint8_t) {
-      Move_Button_Clicked(i);
-    };
-    button->Set_Enabled(m.Caption != 0);
-    button->Set_Visible(true);
-    Add_Child_Control(button.get());
-  }
+  Make_Move_Buttons(*this, f_move_buttons, Change_Orders_Moves, Sec::DC_Dlg_Change_Orders,
+                    Help_Group, Move_Button_Style, 1, [this](int i) { Move_Button_Clicked(i); });
   f_list = std::make_unique<TDC_Bullet_Header_List>(direct_x, main_form);
   f_list->Set_Help_Info(1, Help_Group, 2, std::string(), 0);
   f_list->f_transparent = true;
@@ -182,9 +166,6 @@ bool TDC_Dlg_Change_Orders::Handle_Key_Down(std::uint16_t& key, std::uint8_t) {
 void TDC_Dlg_Change_Orders::Position_Children() {
   if (f_buttons[1]) f_buttons[1]->Set_Name_And_Position(Button_Name(1), f_left + 350, f_top + 526);
   if (f_buttons[2]) f_buttons[2]->Set_Name_And_Position(Button_Name(2), f_left + 248, f_top + 526);
-  for (int i = 1; i <= 6; ++i)
-    if (f_move_buttons[i])
-      f_move_buttons[i]->Set_Name_And_Position(
-          Move_Button_Name(i), f_left + Change_Orders_Moves[i].X, f_top + Change_Orders_Moves[i].Y);
+  Position_Move_Buttons(*this, f_move_buttons, Change_Orders_Moves, Move_Button_Name);
   if (f_list) f_list->Set_Name_And_Bounds(List_Name, f_left + 30, f_top + 40, 403, 381);
 }

@@ -12,6 +12,7 @@
 #include "galaxy/ShpOrder.h"
 #include "ui/toolkit/DC_Bullet_List.h"
 #include "ui/toolkit/DC_Dlg_Base.h"
+#include "ui/windows/management/Move_Buttons.h"
 
 class TDC_Dlg_Change_Orders : public TDC_Dlg_Base {
  public:
@@ -45,7 +46,7 @@ class TDC_Dlg_Change_Orders : public TDC_Dlg_Base {
 
  private:
   std::unique_ptr<TDC_Text_Button> f_buttons[3];
-  std::unique_ptr<TDC_Text_Button> f_move_buttons[7];
+  TMove_Button_Row f_move_buttons;
   std::unique_ptr<TDC_Bullet_Header_List> f_list;
   TOrders_List f_working;
   std::int32_t f_object_id = 0;

@@ -10,15 +10,12 @@
 #include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "ui/windows/management/Move_Buttons.h"
 
 namespace {
 
 // Move buttons 1..6: places, captions (0 none) and help entries (0 none).
-struct TPrioritization_Move_Button {
-  std::int32_t X, Y;
-  int Caption, Help;
-};
-constexpr TPrioritization_Move_Button Prioritization_Moves[7] = {
+constexpr TMove_Button_Places Prioritization_Moves = {
     {0, 0, 0, 0},     {32, 427, 3, 3},  {32, 461, 4, 4}, {167, 427, 5, 5},
     {167, 461, 6, 6}, {302, 427, 0, 0}, {302, 461, 0, 0}};
 
@@ -38,21 +35,8 @@ TDC_Dlg_Change_Prioritization::TDC_Dlg_Change_Prioritization(TXDirectX* direct_x
   f_buttons[1]->Set_Help_Info(1, Help_Group, 8, std::string(), 0);
   f_buttons[2] = Make_Caption_Button(Sec::DC_Dlg_Change_Prioritization, 2, 0);
   f_buttons[2]->Set_Help_Info(1, Help_Group, 7, std::string(), 0);
-  for (int i = 1; i <= 6; ++i) {
-    const TPrioritization_Move_Button& m = Prioritization_Moves[i];
-    auto& button = f_move_buttons[i];
-    button = std::make_unique<TDC_Text_Button>(direct_x, main_form);
-    button->Set_Style(Move_Button_Style);
-    if (m.Caption)
-      button->Set_Caption(Main_Strings_Text(Sec::DC_Dlg_Change_Prioritization, m.Caption));
-    if (m.Help) button->Set_Help_Info(1, Help_Group, m.Help, std::string(), 0);
-    button->f_on_click = [this, i](const std::string&, std::int32_t, std::uint8_t) {
-      Move_Button_Clicked(i);
-    };
-    button->Set_Enabled(m.Caption != 0);
-    button->Set_Visible(true);
-    Add_Child_Control(button.get());
-  }
+  Make_Move_Buttons(*this, f_move_buttons, Prioritization_Moves, Sec::DC_Dlg_Change_Prioritization,
+                    Help_Group, Move_Button_Style, 0, [this](int i) { Move_Button_Clicked(i); });
   f_list = std::make_unique<TDC_Bullet_Header_List>(direct_x, main_form);
   f_list->Set_Name_And_Bounds(List_Name, f_left + 30, f_top + 40, 403, 381);
   f_list->Set_Help_Info(1, Help_Group, 2, std::string(), 0);
@@ -162,10 +146,6 @@ bool TDC_Dlg_Change_Prioritization::Handle_Key_Down(std::uint16_t& key, std::uin
 void TDC_Dlg_Change_Prioritization::Position_Children() {
   if (f_buttons[1]) f_buttons[1]->Set_Name_And_Position(Button_Name(1), f_left + 350, f_top + 526);
   if (f_buttons[2]) f_buttons[2]->Set_Name_And_Position(Button_Name(2), f_left + 248, f_top + 526);
-  for (int i = 1; i <= 6; ++i)
-    if (f_move_buttons[i])
-      f_move_buttons[i]->Set_Name_And_Position(Move_Button_Name(i),
-                                               f_left + Prioritization_Moves[i].X,
-                                               f_top + Prioritization_Moves[i].Y);
+  Position_Move_Buttons(*this, f_move_buttons, Prioritization_Moves, Move_Button_Name);
   if (f_list) f_list->Set_Name_And_Bounds(List_Name, f_left + 30, f_top + 40, 403, 381);
 }

@@ -19,11 +19,11 @@
 #include "ui/toolkit/DC_EditText.h"
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_List.h"
+#include "ui/windows/management/Name_Chooser.h"
 
 namespace {
 
 constexpr int Colony_Type_Help_Group = 110;
-constexpr std::int32_t Colony_Type_Help_Kind = 1;
 constexpr std::int32_t Planet_Panel_Left = 21, Planet_Panel_Top = 42;
 
 std::string Select_Colony_Type_Text(int entry) {
@@ -33,6 +33,13 @@ std::string Select_Colony_Type_Text(int entry) {
 TSpace_Object* Colony_Type_Object(std::int32_t id) {
   return id > 0 && Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
 }
+
+constexpr TName_Chooser_Layout Colony_Type_Layout{
+    {TDC_Dlg_Select_Colony_Type::Header_Bar_Name, 21, 181, 491, 25},
+    {TDC_Dlg_Select_Colony_Type::List_Name, 25, 209, 484, 241},
+    TDC_Dlg_Select_Colony_Type::Edit_Box_Name,
+    TDC_Dlg_Select_Colony_Type::Cancel_Button_Name,
+    TDC_Dlg_Select_Colony_Type::Accept_Button_Name};
 
 }  // namespace
 
@@ -44,27 +51,13 @@ TDC_Dlg_Select_Colony_Type::TDC_Dlg_Select_Colony_Type(TXDirectX* direct_x, THos
   Set_Dialog_Title(Select_Colony_Type_Text(1));
   f_cancel_button = Make_Caption_Button(Sec::DC_Dlg_Select_Colony_Name, 2, 0);
   f_accept_button = Make_Caption_Button(Sec::DC_Dlg_Select_Colony_Name, 3, 0);
-  f_header_bar = std::make_unique<TDC_Header_Bar>(direct_x, main_form);
-  f_header_bar->Set_Name_And_Bounds(Header_Bar_Name, f_left + 21, f_top + 181, 491, 25);
-  f_header_bar->Add_Column(1, 2, Select_Colony_Type_Text(4), 491, true, false,
-                           Colony_Type_Help_Kind, Colony_Type_Help_Group, 46, std::string(), 0);
-  f_header_bar->Set_Visible(true);
-  Add_Child_Control(f_header_bar.get());
-  f_list = std::make_unique<TDC_List>(direct_x, main_form);
-  f_list->Set_Name_And_Bounds(List_Name, f_left + 25, f_top + 209, 484, 241);
-  f_list->f_transparent = true;
-  f_list->f_on_select = [this](const std::string&, std::int32_t, const std::string&,
-                               const std::string&) { Name_Selected(); };
-  f_list->f_on_double_click = [this](const std::string&, std::int32_t, const std::string&,
-                                     const std::string&) { Name_Double_Clicked(); };
-  f_list->Set_Visible(true);
-  Add_Child_Control(f_list.get());
-  f_edit_box = std::make_unique<TDC_EditText>(direct_x, main_form);
-  f_edit_box->Set_Name_And_Bounds(Edit_Box_Name, f_left + 197, f_top + 456, 312, 19);
-  f_edit_box->Set_Text("");
-  f_edit_box->Set_Visible(true);
-  Add_Child_Control(f_edit_box.get());
-  f_edit_box->Give_Focus();
+  f_header_bar = Make_Names_Header(*this, Colony_Type_Layout.Header, 2, Select_Colony_Type_Text(4),
+                                   Colony_Type_Help_Group, 46);
+  f_list = Make_Names_List(
+      *this, Colony_Type_Layout.List, Colony_Type_Help_Group, 0,
+      [this](const std::string&) { Name_Selected(); },
+      [this](const std::string&) { Name_Double_Clicked(); });
+  f_edit_box = Make_Name_Edit(*this, Edit_Box_Name, Colony_Type_Help_Group, 0);
   Position_Children();
   Load_Names();
 }
@@ -98,10 +91,7 @@ void TDC_Dlg_Select_Colony_Type::Load_Names() {
   f_list->Clear_Items();
   if (!Empire_List || Current_Empire_Number < 1 || Current_Empire_Number > Empire_List->Count())
     return;
-  const TEmpire_Colony_Types& types =
-      Empire_List->Get_Empire(Current_Empire_Number)->Get_Colony_Types();
-  for (int n = 1; n <= types.Get_Count(); ++n) f_list->Add_Item(types.Get_Name(n), "", 0);
-  if (f_list->Get_Item_Count() > 0) f_list->Sort_Items();
+  Add_Type_Names(*f_list, Empire_List->Get_Empire(Current_Empire_Number)->Get_Colony_Types());
 }
 
 void TDC_Dlg_Select_Colony_Type::Name_Selected() {
@@ -135,18 +125,13 @@ bool TDC_Dlg_Select_Colony_Type::Handle_Key_Down(std::uint16_t& key, std::uint8_
 }
 
 void TDC_Dlg_Select_Colony_Type::Position_Children() {
-  if (f_header_bar)
-    f_header_bar->Set_Name_And_Bounds(Header_Bar_Name, f_left + 21, f_top + 181, 491, 25);
-  if (f_list) f_list->Set_Name_And_Bounds(List_Name, f_left + 25, f_top + 209, 484, 241);
-  if (f_edit_box)
-    f_edit_box->Set_Name_And_Bounds(Edit_Box_Name, f_left + 197, f_top + 456, 312, 19);
+  Position_Name_Chooser(*this,
+                        {f_header_bar.get(), f_list.get(), f_edit_box.get(), f_cancel_button.get(),
+                         f_accept_button.get()},
+                        Colony_Type_Layout);
   if (f_planet_panel)
     f_planet_panel->Set_Name_And_Position(Planet_Panel_Name, f_left + Planet_Panel_Left,
                                           f_top + Planet_Panel_Top);
-  if (f_cancel_button)
-    f_cancel_button->Set_Name_And_Position(Cancel_Button_Name, f_left + 410, f_top + 485);
-  if (f_accept_button)
-    f_accept_button->Set_Name_And_Position(Accept_Button_Name, f_left + 308, f_top + 485);
 }
 
 void TDC_Dlg_Select_Colony_Type::Draw_Texts(TXDirectDrawBasicSurface& canvas) {

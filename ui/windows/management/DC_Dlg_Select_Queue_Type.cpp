@@ -14,6 +14,7 @@
 #include "ui/toolkit/DC_EditText.h"
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_List.h"
+#include "ui/windows/management/Name_Chooser.h"
 
 namespace {
 
@@ -23,6 +24,13 @@ constexpr std::int32_t Help_Kind = 1;
 std::string Select_Queue_Type_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Dlg_Select_Queue_Type, entry);
 }
+
+constexpr TName_Chooser_Layout Queue_Type_Layout{
+    {TDC_Dlg_Select_Queue_Type::Header_Bar_Name, 21, 42, 494, 25},
+    {TDC_Dlg_Select_Queue_Type::List_Name, 25, 70, 487, 380},
+    TDC_Dlg_Select_Queue_Type::Edit_Box_Name,
+    TDC_Dlg_Select_Queue_Type::Cancel_Button_Name,
+    TDC_Dlg_Select_Queue_Type::Accept_Button_Name};
 
 }  // namespace
 
@@ -36,29 +44,13 @@ TDC_Dlg_Select_Queue_Type::TDC_Dlg_Select_Queue_Type(TXDirectX* direct_x, THost_
   f_cancel_button->Set_Help_Info(Help_Kind, Help_Group, 90, std::string(), 0);
   f_accept_button = Make_Caption_Button(Sec::DC_Dlg_Select_Queue_Type, 3, 0);
   f_accept_button->Set_Help_Info(Help_Kind, Help_Group, 91, std::string(), 0);
-  f_header_bar = std::make_unique<TDC_Header_Bar>(direct_x, main_form);
-  f_header_bar->Set_Name_And_Bounds("Header Bar", f_left + 21, f_top + 42, 494, 25);
-  f_header_bar->Add_Column(1, 0, Select_Queue_Type_Text(9), 494, true, false, Help_Kind, Help_Group,
-                           88, std::string(), 0);
-  f_header_bar->Set_Visible(true);
-  Add_Child_Control(f_header_bar.get());
-  f_list = std::make_unique<TDC_List>(direct_x, main_form);
-  f_list->Set_Name_And_Bounds(List_Name, f_left + 25, f_top + 70, 487, 380);
-  f_list->f_transparent = true;
-  f_list->Set_Help_Info(Help_Kind, Help_Group, 88, std::string(), 0);
-  f_list->f_on_select = [this](const std::string&, std::int32_t, const std::string&,
-                               const std::string&) { Name_Selected(); };
-  f_list->f_on_double_click = [this](const std::string&, std::int32_t, const std::string&,
-                                     const std::string&) { Name_Double_Clicked(); };
-  f_list->Set_Visible(true);
-  Add_Child_Control(f_list.get());
-  f_edit_box = std::make_unique<TDC_EditText>(direct_x, main_form);
-  f_edit_box->Set_Name_And_Bounds(Edit_Box_Name, f_left + 197, f_top + 456, 312, 19);
-  f_edit_box->Set_Help_Info(Help_Kind, Help_Group, 89, std::string(), 0);
-  f_edit_box->Set_Text("");
-  f_edit_box->Set_Visible(true);
-  Add_Child_Control(f_edit_box.get());
-  f_edit_box->Give_Focus();
+  f_header_bar = Make_Names_Header(*this, Queue_Type_Layout.Header, 0, Select_Queue_Type_Text(9),
+                                   Help_Group, 88);
+  f_list = Make_Names_List(
+      *this, Queue_Type_Layout.List, Help_Group, 88,
+      [this](const std::string&) { Name_Selected(); },
+      [this](const std::string&) { Name_Double_Clicked(); });
+  f_edit_box = Make_Name_Edit(*this, Edit_Box_Name, Help_Group, 89);
   Position_Children();
   Load_Names();
 }
@@ -74,10 +66,7 @@ void TDC_Dlg_Select_Queue_Type::Load_Names() {
   f_list->Clear_Items();
   if (!Empire_List || Current_Empire_Number < 1 || Current_Empire_Number > Empire_List->Count())
     return;
-  const TEmpire_Queue_Types& types =
-      Empire_List->Get_Empire(Current_Empire_Number)->Get_Queue_Types();
-  for (int n = 1; n <= types.Get_Count(); ++n) f_list->Add_Item(types.Get_Name(n), "", 0);
-  if (f_list->Get_Item_Count() > 0) f_list->Sort_Items();
+  Add_Type_Names(*f_list, Empire_List->Get_Empire(Current_Empire_Number)->Get_Queue_Types());
 }
 
 void TDC_Dlg_Select_Queue_Type::Name_Selected() {
@@ -102,15 +91,10 @@ bool TDC_Dlg_Select_Queue_Type::Handle_Key_Down(std::uint16_t& key, std::uint8_t
 }
 
 void TDC_Dlg_Select_Queue_Type::Position_Children() {
-  if (f_header_bar)
-    f_header_bar->Set_Name_And_Bounds(Header_Bar_Name, f_left + 21, f_top + 42, 494, 25);
-  if (f_list) f_list->Set_Name_And_Bounds(List_Name, f_left + 25, f_top + 70, 487, 380);
-  if (f_edit_box)
-    f_edit_box->Set_Name_And_Bounds(Edit_Box_Name, f_left + 197, f_top + 456, 312, 19);
-  if (f_cancel_button)
-    f_cancel_button->Set_Name_And_Position(Cancel_Button_Name, f_left + 410, f_top + 485);
-  if (f_accept_button)
-    f_accept_button->Set_Name_And_Position(Accept_Button_Name, f_left + 308, f_top + 485);
+  Position_Name_Chooser(*this,
+                        {f_header_bar.get(), f_list.get(), f_edit_box.get(), f_cancel_button.get(),
+                         f_accept_button.get()},
+                        Queue_Type_Layout);
 }
 
 void TDC_Dlg_Select_Queue_Type::Draw_Texts(TXDirectDrawBasicSurface& canvas) {

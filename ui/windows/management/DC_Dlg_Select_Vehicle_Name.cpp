@@ -15,14 +15,20 @@
 #include "ui/toolkit/DC_EditText.h"
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_List.h"
+#include "ui/windows/management/Name_Chooser.h"
 
 namespace {
-
-constexpr std::int32_t Name_Help_Kind = 1;
 
 std::string Select_Name_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Dlg_Select_Vehicle_Name, entry);
 }
+
+constexpr TName_Chooser_Layout Vehicle_Name_Layout{
+    {TDC_Dlg_Select_Vehicle_Name::Header_Bar_Name, 21, 42, 494, 25},
+    {TDC_Dlg_Select_Vehicle_Name::List_Name, 25, 70, 487, 380},
+    TDC_Dlg_Select_Vehicle_Name::Edit_Box_Name,
+    TDC_Dlg_Select_Vehicle_Name::Cancel_Button_Name,
+    TDC_Dlg_Select_Vehicle_Name::Accept_Button_Name};
 
 }  // namespace
 
@@ -34,32 +40,16 @@ TDC_Dlg_Select_Vehicle_Name::TDC_Dlg_Select_Vehicle_Name(TXDirectX* direct_x, TH
   Set_Dialog_Title(Select_Name_Text(1));
   f_cancel_button = Make_Caption_Button(Sec::DC_Dlg_Select_Vehicle_Name, 2, 0);
   f_accept_button = Make_Caption_Button(Sec::DC_Dlg_Select_Vehicle_Name, 3, 0);
-  f_header_bar = std::make_unique<TDC_Header_Bar>(direct_x, main_form);
-  f_header_bar->Set_Name_And_Bounds(Header_Bar_Name, f_left + 21, f_top + 42, 494, 25);
-  f_header_bar->Add_Column(1, 2, Select_Name_Text(9), 494, true, false, Name_Help_Kind, Help_Group,
-                           12, std::string(), 0);
-  f_header_bar->Set_Visible(true);
-  Add_Child_Control(f_header_bar.get());
-  f_list = std::make_unique<TDC_List>(direct_x, main_form);
-  f_list->Set_Name_And_Bounds(List_Name, f_left + 25, f_top + 70, 487, 380);
-  f_list->f_transparent = true;
-  f_list->Set_Help_Info(Name_Help_Kind, Help_Group, 12, std::string(), 0);
-  f_list->f_on_select = [this](const std::string&, std::int32_t, const std::string& text,
-                               const std::string&) { f_edit_box->Set_Text(text); };
-  f_list->f_on_double_click = [this](const std::string&, std::int32_t, const std::string& text,
-                                     const std::string&) {
-    f_edit_box->Set_Text(text);
-    m_close(true);
-  };
-  f_list->Set_Visible(true);
-  Add_Child_Control(f_list.get());
-  f_edit_box = std::make_unique<TDC_EditText>(direct_x, main_form);
-  f_edit_box->Set_Name_And_Bounds(Edit_Box_Name, f_left + 197, f_top + 456, 312, 19);
-  f_edit_box->Set_Help_Info(Name_Help_Kind, Help_Group, 13, std::string(), 0);
-  f_edit_box->Set_Text("");
-  f_edit_box->Set_Visible(true);
-  Add_Child_Control(f_edit_box.get());
-  f_edit_box->Give_Focus();
+  f_header_bar =
+      Make_Names_Header(*this, Vehicle_Name_Layout.Header, 2, Select_Name_Text(9), Help_Group, 12);
+  f_list = Make_Names_List(
+      *this, Vehicle_Name_Layout.List, Help_Group, 12,
+      [this](const std::string& text) { f_edit_box->Set_Text(text); },
+      [this](const std::string& text) {
+        f_edit_box->Set_Text(text);
+        m_close(true);
+      });
+  f_edit_box = Make_Name_Edit(*this, Edit_Box_Name, Help_Group, 13);
   Position_Children();
   Load_List();
 }
@@ -102,15 +92,10 @@ bool TDC_Dlg_Select_Vehicle_Name::Handle_Key_Down(std::uint16_t& key, std::uint8
 }
 
 void TDC_Dlg_Select_Vehicle_Name::Position_Children() {
-  if (f_header_bar)
-    f_header_bar->Set_Name_And_Bounds(Header_Bar_Name, f_left + 21, f_top + 42, 494, 25);
-  if (f_list) f_list->Set_Name_And_Bounds(List_Name, f_left + 25, f_top + 70, 487, 380);
-  if (f_edit_box)
-    f_edit_box->Set_Name_And_Bounds(Edit_Box_Name, f_left + 197, f_top + 456, 312, 19);
-  if (f_cancel_button)
-    f_cancel_button->Set_Name_And_Position(Cancel_Button_Name, f_left + 410, f_top + 485);
-  if (f_accept_button)
-    f_accept_button->Set_Name_And_Position(Accept_Button_Name, f_left + 308, f_top + 485);
+  Position_Name_Chooser(*this,
+                        {f_header_bar.get(), f_list.get(), f_edit_box.get(), f_cancel_button.get(),
+                         f_accept_button.get()},
+                        Vehicle_Name_Layout);
 }
 
 void TDC_Dlg_Select_Vehicle_Name::Draw_Texts(TXDirectDrawBasicSurface& canvas) {

@@ -87,68 +87,22 @@ TDC_Dlg_Transfer_Cargo::~TDC_Dlg_Transfer_Cargo() {
   Transfer_Delete_Emptied_Groups(f_emptied_groups);
 }
 
-std::unique_ptr<TDC_List> TDC_Dlg_Transfer_Cargo::m_make_list(bool to_list) {
-  auto list = std::make_unique<TDC_List>(f_direct_x, f_main_form);
-  list->f_transparent = true;
-  list->Set_Help_Info(1, Cargo_Help_Group, to_list ? 3 : 2, std::string(), 0);
-  list->f_on_draw_item = [this, to_list](const std::string&, std::int32_t item, std::int32_t left,
-                                         std::int32_t top, std::int32_t width, std::int32_t height,
-                                         bool selected, const std::string&, const std::string&,
-                                         bool) {
-    m_draw_row(to_list, item, left, top, width, height, selected);
-  };
-  list->f_on_double_click = [this, to_list](const std::string&, std::int32_t, const std::string&,
-                                            const std::string&) { Row_Double_Clicked(to_list); };
-  list->f_on_right_click = [this, to_list](const std::string&, std::int32_t item,
-                                           const std::string&, const std::string&) {
-    Row_Right_Clicked(to_list, item);
-  };
-  list->Set_Visible(true);
-  Add_Child_Control(list.get());
-  return list;
-}
-
 void TDC_Dlg_Transfer_Cargo::m_make_controls() {
   f_close = Make_Caption_Button(Sec::DC_Dlg_Transfer_Cargo, 1, 0);
   f_close->Set_Help_Info(1, Cargo_Help_Group, 9, std::string(), 0);
-  for (int n = Cargo_Right; n <= Ship_Left; ++n) {
-    auto button = std::make_unique<TDC_Text_Button>(f_direct_x, f_main_form);
-    button->Set_Style(10);
-    button->Set_Caption(Cargo_Text(Cargo_Actions[n].Caption));
-    button->Set_Help_Info(1, Cargo_Help_Group, Cargo_Actions[n].Help, std::string(), 0);
-    button->f_on_click = [this, n](const std::string&, std::int32_t, std::uint8_t) {
-      Action_Button_Clicked(n);
-    };
-    button->Set_Visible(true);
-    Add_Child_Control(button.get());
-    f_actions[n] = std::move(button);
-  }
-  auto small = [this](std::uint32_t picture, int group, int help, std::function<void()> click) {
-    auto button = std::make_unique<TDC_Button>(f_direct_x, f_main_form);
-    button->Set_Style(5);
-    button->Set_Image_Index(picture);
-    button->Set_Help_Info(1, group, help, std::string(), 0);
-    button->f_on_click = [click](const std::string&, std::int32_t, std::uint8_t) { click(); };
-    button->Set_Visible(true);
-    Add_Child_Control(button.get());
-    return button;
-  };
-  f_minus = small(5, Arrow_Help_Group, 15, [this] { Arrow_Button_Clicked(false); });
-  f_plus = small(4, Arrow_Help_Group, 14, [this] { Arrow_Button_Clicked(true); });
-  f_condensed_button = small(f_condensed ? Condensed_On_Picture : Condensed_Off_Picture,
-                             Cargo_Help_Group, 10, [this] { Condensed_Button_Clicked(); });
-  auto header = [this](std::uint16_t icon, int caption, int help) {
-    auto bar = std::make_unique<TDC_Header_Bar>(f_direct_x, f_main_form);
-    bar->Add_Column(1, icon, Cargo_Text(caption), 0, true, false, 1, Cargo_Help_Group, help,
-                    std::string(), 0);
-    bar->Set_Visible(true);
-    Add_Child_Control(bar.get());
-    return bar;
-  };
-  f_from_header = header(29, 7, 2);
-  f_to_header = header(30, 9, 3);
-  f_from = m_make_list(false);
-  f_to = m_make_list(true);
+  for (int n = Cargo_Right; n <= Ship_Left; ++n)
+    f_actions[n] =
+        m_make_text_button(Cargo_Text(Cargo_Actions[n].Caption), Cargo_Help_Group,
+                           Cargo_Actions[n].Help, [this, n] { Action_Button_Clicked(n); });
+  f_minus = m_make_picture_button(5, Arrow_Help_Group, 15, [this] { Arrow_Button_Clicked(false); });
+  f_plus = m_make_picture_button(4, Arrow_Help_Group, 14, [this] { Arrow_Button_Clicked(true); });
+  f_condensed_button =
+      m_make_picture_button(f_condensed ? Condensed_On_Picture : Condensed_Off_Picture,
+                            Cargo_Help_Group, 10, [this] { Condensed_Button_Clicked(); });
+  f_from_header = m_make_header_bar(29, Cargo_Text(7), Cargo_Help_Group, 2);
+  f_to_header = m_make_header_bar(30, Cargo_Text(9), Cargo_Help_Group, 3);
+  f_from = m_make_row_list(false, Cargo_Help_Group, 2);
+  f_to = m_make_row_list(true, Cargo_Help_Group, 3);
 }
 
 void TDC_Dlg_Transfer_Cargo::Position_Children() {
@@ -190,13 +144,7 @@ void TDC_Dlg_Transfer_Cargo::Set_Location(std::int32_t system, std::int32_t sect
 void TDC_Dlg_Transfer_Cargo::Set_Selection(const std::vector<std::int32_t>& kinds,
                                            const std::vector<std::int32_t>& ids,
                                            std::int32_t target) {
-  f_from_objects.Clear();
-  TEmpire* player = Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr;
-  for (std::size_t n = 0; n < kinds.size() && n < ids.size(); ++n) {
-    if (kinds[n] == Object_Selection) f_from_objects.Add(ids[n]);
-    if (kinds[n] == Fleet_Selection && player && player->Get_Fleets().Is_Fleet_In_Use(ids[n]))
-      player->Get_Fleets().Get_Fleet(ids[n])->Get_Member_Ids(f_from_objects, true);
-  }
+  Transfer_Selected_Objects(kinds, ids, f_from_objects);
   f_target = target;
   Load_Lists();
 }
@@ -243,9 +191,7 @@ void TDC_Dlg_Transfer_Cargo::Enable_Buttons() {
 
 void TDC_Dlg_Transfer_Cargo::Update_Texts() {
   Set_Dialog_Title(Cargo_Text(13));
-  f_quantity_text =
-      Cargo_Text(28) + " " +
-      (f_quantity == All_Quantity ? Cargo_Text(27) : Real_To_Grouped_Text(f_quantity));
+  f_quantity_text = m_quantity_display();
 }
 
 // ==== The lists ====
@@ -474,13 +420,6 @@ void TDC_Dlg_Transfer_Cargo::Escape_Pressed() {
 void TDC_Dlg_Transfer_Cargo::Row_Double_Clicked(bool to_list) {
   const int action = to_list ? Cargo_Left : Cargo_Right;
   if (f_actions[action]->f_enabled) Action_Button_Clicked(action);
-}
-
-void TDC_Dlg_Transfer_Cargo::Kill_Child_Control(const std::string& name) {
-  if (name == Report_Name && f_report) {
-    f_report->Set_Visible(false);
-    f_report.reset();
-  }
 }
 
 void TDC_Dlg_Transfer_Cargo::Button_Clicked(const std::string& name) {

@@ -17,13 +17,11 @@
 
 class TCargo_Item;
 class TCargo_Item_List;
-class TDC_Dlg_Report_Frame;
 class TDC_EditText;
 class TDC_Header_Bar;
 class TDC_List;
 class TShip;
 class TSpace_Object;
-struct TReport_Request;
 
 // The cargo item's picture at (x, y): its race, facility or unit design,
 // else the supplies icon.
@@ -54,14 +52,14 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   static constexpr const char* From_List_Name = "TDC_Dlg_Transfer_Cargo.List From";
   static constexpr const char* To_List_Name = "TDC_Dlg_Transfer_Cargo.List To";
   static constexpr const char* Edit_Name = "Panel Button Edit Box";
-  static constexpr const char* Report_Name = "Dlg Report Frame";
   static constexpr std::int32_t Width = 818, Height = 760;
   static constexpr std::int32_t Pool_Object_Id = -9999;
   static constexpr std::int32_t All_Quantity = Transfer_All_Quantity;
   // The action buttons.
   static constexpr int Cargo_Right = 1, Cargo_Left = 2, Ship_Right = 3, Ship_Left = 4;
   // Selection kinds the opener passes: a space object, a fleet.
-  static constexpr std::int32_t Object_Selection = 19, Fleet_Selection = 29;
+  static constexpr std::int32_t Object_Selection = Transfer_Object_Selection,
+                                Fleet_Selection = Transfer_Fleet_Selection;
   static constexpr std::int32_t Condensed_On_Picture = 6, Condensed_Off_Picture = 7;
 
   TDC_Dlg_Transfer_Cargo(TXDirectX* direct_x, THost_Form* main_form);
@@ -81,12 +79,11 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   void Update_Texts() override;
   void Action_Button_Clicked(int action);
   void Condensed_Button_Clicked();
-  void Row_Double_Clicked(bool to_list);
-  void Row_Right_Clicked(bool to_list, std::int32_t item);
+  void Row_Double_Clicked(bool to_list) override;
+  void Row_Right_Clicked(bool to_list, std::int32_t item) override;
 
   // ==== Overridden operations ====
   void Button_Clicked(const std::string& name) override;
-  void Kill_Child_Control(const std::string& name) override;
   void Position_Children() override;
 
   // ==== Readers ====
@@ -95,7 +92,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   // The row behind an item of a list; nullptr for none.
   const TTransfer_Cargo_List_Rec* Row_Of(bool to_list, std::int32_t item) const;
   TDC_Text_Button& Action_Button(int action) { return *f_actions[std::size_t(action)]; }
-  TDC_Dlg_Report_Frame* Report_Frame() const { return f_report.get(); }
   const TCargo_Item_List& Pool() const;
   bool Condensed() const { return f_condensed; }
   const std::string& Quantity_Text() const { return f_quantity_text; }
@@ -104,10 +100,11 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
  protected:
   void Escape_Pressed() override;
   void Draw_Texts(TXDirectDrawBasicSurface& canvas) override;
+  void Draw_Row(bool to_list, std::int32_t item, std::int32_t left, std::int32_t top,
+                std::int32_t width, std::int32_t height, bool selected) override;
 
  private:
   void m_make_controls();
-  std::unique_ptr<TDC_List> m_make_list(bool to_list);
   TCargo_Item_List* m_cargo_of(std::int32_t id) const;
   TSpace_Object* m_object(std::int32_t id) const;
   void m_collect_ids(TLongintList& ids) const;
@@ -131,9 +128,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
                       TSpace_Object& to, bool condensed);
   void m_order_between(const TCargo_Item& copy, std::int32_t index, TSpace_Object& from,
                        TSpace_Object& to, bool condensed);
-  void m_open_report(const TReport_Request& request);
-  void m_draw_row(bool to_list, std::int32_t item, std::int32_t left, std::int32_t top,
-                  std::int32_t width, std::int32_t height, bool selected);
   void m_draw_header(const TTransfer_Cargo_List_Rec& row, bool to_list, std::int32_t item,
                      std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                      bool selected);
@@ -144,7 +138,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   std::unique_ptr<TDC_Button> f_minus, f_plus, f_condensed_button;
   std::unique_ptr<TDC_Header_Bar> f_from_header, f_to_header;
   std::unique_ptr<TDC_List> f_from, f_to;
-  std::unique_ptr<TDC_Dlg_Report_Frame> f_report;
   std::unique_ptr<TShip> f_pool_ship;
   std::vector<TTransfer_Cargo_List_Rec> f_rows;  // row n at n - 1
   TLongintList f_from_objects;

@@ -20,29 +20,8 @@
 
 namespace {
 
-constexpr int Cargo_Row_Font = 5, Cargo_Label_Font = 6, Cargo_Quantity_Font = 32;
-constexpr std::uint32_t Cargo_Row_White = 0x00FFFFFF;
+constexpr int Cargo_Label_Font = 6;
 constexpr std::uint8_t Cargo_Object_Report = 19, Cargo_Item_Report = 7, Cargo_Design_Report = 12;
-
-// Writes texts on the framework's render target and gives its context back.
-class TCargo_Row_Pen {
- public:
-  TCargo_Row_Pen(TXDirectX& direct_x, bool selected) : m_canvas(direct_x.RenderTarget()) {
-    Fonts_Set_Main_Font(&m_canvas, Cargo_Row_Font);
-    Fonts_Set_Color(&m_canvas, selected && Game_Settings ? TDisplay_Object::Setting_Color(38)
-                                                         : Cargo_Row_White);
-  }
-  ~TCargo_Row_Pen() { m_canvas.ReleaseHandle(); }
-  TCargo_Row_Pen(const TCargo_Row_Pen&) = delete;
-  TCargo_Row_Pen& operator=(const TCargo_Row_Pen&) = delete;
-  void Text(std::int32_t x, std::int32_t y, const std::string& text) {
-    if (!text.empty()) Fonts_Draw_Text(&m_canvas, x, y, text);
-  }
-  void Font(int font) { Fonts_Set_Main_Font(&m_canvas, font); }
-
- private:
-  TXDirectDrawBasicSurface& m_canvas;
-};
 
 }  // namespace
 
@@ -68,13 +47,7 @@ void Draw_Cargo_Item_Picture(const TCargo_Item& item, std::int32_t x, std::int32
 }
 
 void TDC_Dlg_Transfer_Cargo::Draw_Texts(TXDirectDrawBasicSurface& canvas) {
-  Fonts_Set_Main_Font(&canvas, Cargo_Quantity_Font);
-  if (!f_edit)
-    Fonts_Draw_Text(&canvas, f_left + 410 - Fonts_Text_Width(&canvas, f_quantity_text) / 2,
-                    f_top + 674, f_quantity_text);
-  if (f_condensed_button)
-    Fonts_Draw_Text(&canvas, f_condensed_button->f_left + 34, f_condensed_button->f_top + 4,
-                    Main_Strings_Text(Sec::DC_Dlg_Transfer_Cargo, 29));
+  m_draw_quantity(canvas, f_quantity_text, f_condensed_button.get());
 }
 
 void TDC_Dlg_Transfer_Cargo::m_draw_header(const TTransfer_Cargo_List_Rec& row, bool to_list,
@@ -93,7 +66,7 @@ void TDC_Dlg_Transfer_Cargo::m_draw_header(const TTransfer_Cargo_List_Rec& row, 
     Display_Object->Draw_Empire_Shipset_Picture(left, top, std::int32_t(row.Picture_Owner),
                                                 std::int32_t(row.Picture), true, false);
   }
-  TCargo_Row_Pen pen(*f_direct_x, selected);
+  TTransfer_Row_Pen pen(*f_direct_x, selected);
   pen.Text(left + 48, top, row.Name);
   // The figures in the smaller label font, so that five lines fit.
   pen.Font(Cargo_Label_Font);
@@ -103,21 +76,21 @@ void TDC_Dlg_Transfer_Cargo::m_draw_header(const TTransfer_Cargo_List_Rec& row, 
   }
 }
 
-void TDC_Dlg_Transfer_Cargo::m_draw_row(bool to_list, std::int32_t item, std::int32_t left,
-                                        std::int32_t top, std::int32_t width, std::int32_t height,
-                                        bool selected) {
+void TDC_Dlg_Transfer_Cargo::Draw_Row(bool to_list, std::int32_t item, std::int32_t left,
+                                      std::int32_t top, std::int32_t width, std::int32_t height,
+                                      bool selected) {
   const TTransfer_Cargo_List_Rec* row = Row_Of(to_list, item);
   if (!row || !Display_Object || !f_direct_x) return;
   if (row->Item_Index == 0) {
     m_draw_header(*row, to_list, item, left, top, width, height, selected);
   } else if (row->Item_Index < 0) {
     Display_Object->Draw_Bullet_Icon(left + 6, top, 3);
-    TCargo_Row_Pen pen(*f_direct_x, selected);
+    TTransfer_Row_Pen pen(*f_direct_x, selected);
     pen.Text(left + 25, top - 2, row->Order_Text);
   } else {
     Display_Object->Draw_Bullet_Icon(left + 32, top + 14, selected ? 2 : 1);
     if (row->Item) Draw_Cargo_Item_Picture(*row->Item, left + 51, top);
-    TCargo_Row_Pen pen(*f_direct_x, selected);
+    TTransfer_Row_Pen pen(*f_direct_x, selected);
     pen.Text(left + 99, top, row->Item_Text);
     pen.Text(left + 105, top + 16, row->Space_Text);
   }
@@ -157,14 +130,4 @@ void TDC_Dlg_Transfer_Cargo::Row_Right_Clicked(bool to_list, std::int32_t item) 
     return;
   }
   m_open_report(request);
-}
-
-void TDC_Dlg_Transfer_Cargo::m_open_report(const TReport_Request& request) {
-  if (f_report) return;
-  f_report = std::make_unique<TDC_Dlg_Report_Frame>(f_direct_x, this, f_main_form);
-  f_report->Set_Name_Centered(Report_Name, true);
-  f_report->Set_Layer(1);
-  f_report->Show_Report(request);
-  f_report->Set_Visible(true);
-  Add_Child_Control(f_report.get());
 }

@@ -38,9 +38,6 @@ constexpr std::int32_t Units_Header_Height = 42, Units_Row_Height = 42, Units_Or
 const std::string& Units_Text(int n) {
   return Main_Strings_Text(Sec::DC_Dlg_Transfer_Units, n);
 }
-const std::string& Units_Cargo_Text(int n) {
-  return Main_Strings_Text(Sec::DC_Dlg_Transfer_Cargo, n);
-}
 
 bool Units_Simultaneous() {
   return Game_Options && Game_Options->f_simultaneous;
@@ -83,73 +80,22 @@ TDC_Dlg_Transfer_Units::~TDC_Dlg_Transfer_Units() {
   }
 }
 
-std::unique_ptr<TDC_List> TDC_Dlg_Transfer_Units::m_make_list(bool space_list) {
-  auto list = std::make_unique<TDC_List>(f_direct_x, f_main_form);
-  list->f_transparent = true;
-  list->Set_Help_Info(1, Units_Help_Group, space_list ? 3 : 2, std::string(), 0);
-  list->f_on_draw_item = [this, space_list](const std::string&, std::int32_t item,
-                                            std::int32_t left, std::int32_t top, std::int32_t width,
-                                            std::int32_t height, bool selected, const std::string&,
-                                            const std::string&, bool) {
-    m_draw_row(space_list, item, left, top, width, height, selected);
-  };
-  list->f_on_double_click = [this, space_list](const std::string&, std::int32_t, const std::string&,
-                                               const std::string&) {
-    Row_Double_Clicked(space_list);
-  };
-  list->f_on_right_click = [this, space_list](const std::string&, std::int32_t item,
-                                              const std::string&, const std::string&) {
-    Row_Right_Clicked(space_list, item);
-  };
-  list->Set_Visible(true);
-  Add_Child_Control(list.get());
-  return list;
-}
-
 void TDC_Dlg_Transfer_Units::m_make_controls() {
   f_close = Make_Caption_Button(Sec::DC_Dlg_Transfer_Units, 1, 0);
   f_close->Set_Help_Info(1, Units_Help_Group, 7, std::string(), 0);
-  auto action = [this](int caption, int help, int action) {
-    auto button = std::make_unique<TDC_Text_Button>(f_direct_x, f_main_form);
-    button->Set_Style(10);
-    button->Set_Caption(Units_Text(caption));
-    button->Set_Help_Info(1, Units_Help_Group, help, std::string(), 0);
-    button->f_on_click = [this, action](const std::string&, std::int32_t, std::uint8_t) {
-      Action_Button_Clicked(action);
-    };
-    button->Set_Visible(true);
-    Add_Child_Control(button.get());
-    return button;
-  };
-  f_launch = action(2, 4, Launch_Unit);
-  f_recover = action(3, 6, Recover_Unit);
-  auto small = [this](std::uint32_t picture, int group, int help, std::function<void()> click) {
-    auto button = std::make_unique<TDC_Button>(f_direct_x, f_main_form);
-    button->Set_Style(5);
-    button->Set_Image_Index(picture);
-    button->Set_Help_Info(1, group, help, std::string(), 0);
-    button->f_on_click = [click](const std::string&, std::int32_t, std::uint8_t) { click(); };
-    button->Set_Visible(true);
-    Add_Child_Control(button.get());
-    return button;
-  };
-  f_minus = small(5, Units_Help_Group, 9, [this] { Arrow_Button_Clicked(false); });
-  f_plus = small(4, Units_Help_Group, 8, [this] { Arrow_Button_Clicked(true); });
+  f_launch = m_make_text_button(Units_Text(2), Units_Help_Group, 4,
+                                [this] { Action_Button_Clicked(Launch_Unit); });
+  f_recover = m_make_text_button(Units_Text(3), Units_Help_Group, 6,
+                                 [this] { Action_Button_Clicked(Recover_Unit); });
+  f_minus = m_make_picture_button(5, Units_Help_Group, 9, [this] { Arrow_Button_Clicked(false); });
+  f_plus = m_make_picture_button(4, Units_Help_Group, 8, [this] { Arrow_Button_Clicked(true); });
   f_condensed_button =
-      small(f_condensed ? Condensed_On_Picture : Condensed_Off_Picture, Units_Condensed_Help_Group,
-            10, [this] { Condensed_Button_Clicked(); });
-  auto header = [this](std::uint16_t icon, int caption, int help) {
-    auto bar = std::make_unique<TDC_Header_Bar>(f_direct_x, f_main_form);
-    bar->Add_Column(1, icon, Units_Text(caption), 0, true, false, 1, Units_Help_Group, help,
-                    std::string(), 0);
-    bar->Set_Visible(true);
-    Add_Child_Control(bar.get());
-    return bar;
-  };
-  f_cargo_header = header(60, 5, 2);
-  f_space_header = header(61, 7, 3);
-  f_cargo = m_make_list(false);
-  f_space = m_make_list(true);
+      m_make_picture_button(f_condensed ? Condensed_On_Picture : Condensed_Off_Picture,
+                            Units_Condensed_Help_Group, 10, [this] { Condensed_Button_Clicked(); });
+  f_cargo_header = m_make_header_bar(60, Units_Text(5), Units_Help_Group, 2);
+  f_space_header = m_make_header_bar(61, Units_Text(7), Units_Help_Group, 3);
+  f_cargo = m_make_row_list(false, Units_Help_Group, 2);
+  f_space = m_make_row_list(true, Units_Help_Group, 3);
 }
 
 void TDC_Dlg_Transfer_Units::Position_Children() {
@@ -192,22 +138,14 @@ void TDC_Dlg_Transfer_Units::Set_Place(std::int32_t system, std::int32_t sector,
 void TDC_Dlg_Transfer_Units::Set_Selection(const std::vector<std::int32_t>& kinds,
                                            const std::vector<std::int32_t>& ids,
                                            std::int32_t target) {
-  f_carriers.Clear();
-  TEmpire* player = Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr;
-  for (std::size_t n = 0; n < kinds.size() && n < ids.size(); ++n) {
-    if (kinds[n] == Object_Selection) f_carriers.Add(ids[n]);
-    if (kinds[n] == Fleet_Selection && player && player->Get_Fleets().Is_Fleet_In_Use(ids[n]))
-      player->Get_Fleets().Get_Fleet(ids[n])->Get_Member_Ids(f_carriers, true);
-  }
+  Transfer_Selected_Objects(kinds, ids, f_carriers);
   f_target = target;
   Load_Lists();
 }
 
 void TDC_Dlg_Transfer_Units::Update_Texts() {
   Set_Dialog_Title(Units_Text(11));
-  f_quantity_text =
-      Units_Cargo_Text(28) + " " +
-      (f_quantity == All_Quantity ? Units_Cargo_Text(27) : Real_To_Grouped_Text(f_quantity));
+  f_quantity_text = m_quantity_display();
 }
 
 // ==== The lists ====
@@ -353,14 +291,35 @@ void TDC_Dlg_Transfer_Units::Row_Double_Clicked(bool space_list) {
   if (button.f_enabled) Action_Button_Clicked(space_list ? Recover_Unit : Launch_Unit);
 }
 
-void TDC_Dlg_Transfer_Units::Kill_Child_Control(const std::string& name) {
-  if (name == Report_Name && f_report) {
-    f_report->Set_Visible(false);
-    f_report.reset();
+// ==== Launches and recoveries ====
+
+// Up to the quantity of units with the capability, from the chosen one on
+// (all alike ones when condensed); a unit moved at once leaves the list, an
+// order leaves it where it is.
+std::int32_t TDC_Dlg_Transfer_Units::m_move_units(
+    const TCargo_Item_List& cargo, std::int32_t index, bool condensed, int capability,
+    const std::function<bool(const TCargo_Item&)>& move) const {
+  std::int32_t remaining = f_quantity, done = 0;
+  TCargo_Item copy;
+  copy.Assign(*cargo.Get_Item(index));
+  for (std::int32_t k = condensed ? 1 : index; remaining > 0 && k <= cargo.Count(); ++k) {
+    const TCargo_Item* item = cargo.Get_Item(k);
+    if (!item || !item->Unit_Has_Capability(capability)) continue;
+    if (condensed && !item->Is_Same_Item(copy)) continue;
+    if (!move(*item)) continue;
+    --remaining;
+    ++done;
+    if (!Units_Simultaneous()) --k;
   }
+  return done;
 }
 
-// ==== Launches and recoveries ====
+void TDC_Dlg_Transfer_Units::m_add_unit_order(TOrders_List& orders, std::uint8_t type,
+                                              std::int32_t target, const TCargo_Item& item) const {
+  orders.Add_Order_Full(type, f_system, f_sector, target, item.Get_Kind(),
+                        std::uint8_t(item.Get_Unit_Type()), item.Id, 1,
+                        item.Get_Long_Description());
+}
 
 void TDC_Dlg_Transfer_Units::m_launch(std::int32_t carrier_id, std::int32_t index, bool condensed) {
   TSpace_Object* carrier = m_object(carrier_id);
@@ -368,9 +327,6 @@ void TDC_Dlg_Transfer_Units::m_launch(std::int32_t carrier_id, std::int32_t inde
   if (!cargo || index <= 0 || !cargo->Get_Item(index)) return;
   const std::uint16_t player = std::uint16_t(Current_Empire_Number);
   std::int32_t launched = Space_Object_List->Get_Player_Launch_Count(player);
-  std::int32_t remaining = f_quantity, done = 0;
-  TCargo_Item copy;
-  copy.Assign(*cargo->Get_Item(index));
   TCan_Launch_Unit_Type_Array can_launch(std::size_t(Unit_Type_Count() + 1));
   TUnit_Types_Present_Array present(std::size_t(Unit_Type_Count() + 1));
   bool refusal_reported = false, updated = false;
@@ -378,33 +334,25 @@ void TDC_Dlg_Transfer_Units::m_launch(std::int32_t carrier_id, std::int32_t inde
   options.Recalculate = true;
   options.In_Combat = f_in_combat;
   TOrders_List* orders = carrier->Get_Orders();
-  for (std::int32_t k = condensed ? 1 : index; remaining > 0 && k <= cargo->Count(); ++k) {
-    const TCargo_Item* item = cargo->Get_Item(k);
-    if (!item || !item->Unit_Has_Capability(Launch_Capability)) continue;
-    if (condensed && !item->Is_Same_Item(copy)) continue;
+  const auto launch = [&](const TCargo_Item& item) {
     if (!Units_Simultaneous()) {
       const std::int32_t groups = f_lists.Groups.Count();
       Get_Launch_Capabilities(*carrier, carrier->System, carrier->Sector, can_launch, present,
                               true);
-      if (Launch_Cargo_Item(carrier_id, item->Id, 1, can_launch, present, launched,
-                            refusal_reported, f_system, f_sector, f_lists, options) <= 0)
-        continue;
-      --remaining;
+      if (Launch_Cargo_Item(carrier_id, item.Id, 1, can_launch, present, launched, refusal_reported,
+                            f_system, f_sector, f_lists, options) <= 0)
+        return false;
       ++launched;
-      ++done;
-      --k;
       updated = f_lists.Groups.Count() > groups;
       if (updated) Units_Update_System(f_system);
-    } else if (orders) {
-      orders->Add_Order_Full(ORDER_LAUNCH_CARGO_ITEM, f_system, f_sector, 0, item->Get_Kind(),
-                             std::uint8_t(item->Get_Unit_Type()), item->Id, 1,
-                             item->Get_Long_Description());
-      carrier->Changed = 1;
-      --remaining;
-      ++done;
+      return true;
     }
-  }
-  if (done == 0) return;
+    if (!orders) return false;
+    m_add_unit_order(*orders, ORDER_LAUNCH_CARGO_ITEM, 0, item);
+    carrier->Changed = 1;
+    return true;
+  };
+  if (m_move_units(*cargo, index, condensed, Launch_Capability, launch) == 0) return;
   if (!Units_Simultaneous()) {
     if (!updated) Units_Update_System(f_system);
     Transfer_Pending_Supplies_And_Ordnance(f_lists, true);
@@ -418,35 +366,21 @@ void TDC_Dlg_Transfer_Units::m_recover(std::int32_t group_id, std::int32_t index
   TSpace_Object* carrier = m_object(carrier_id);
   TCargo_Item_List* cargo = group ? group->Get_Cargo() : nullptr;
   if (!cargo || !carrier || index <= 0 || !cargo->Get_Item(index)) return;
-  std::int32_t remaining = f_quantity, done = 0;
-  TCargo_Item copy;
-  copy.Assign(*cargo->Get_Item(index));
   bool refusal_reported = false;
   TLaunch_Options options;
   options.Recalculate = true;
   options.In_Combat = f_in_combat;
   TOrders_List* orders = carrier->Get_Orders();
-  for (std::int32_t k = condensed ? 1 : index; remaining > 0 && k <= cargo->Count(); ++k) {
-    const TCargo_Item* item = cargo->Get_Item(k);
-    if (!item || !item->Unit_Has_Capability(Recover_Capability)) continue;
-    if (condensed && !item->Is_Same_Item(copy)) continue;
-    if (!Units_Simultaneous()) {
-      if (!Move_Cargo_Item(group_id, item->Id, carrier_id, refusal_reported, f_system, f_lists,
-                           options))
-        continue;
-      --remaining;
-      ++done;
-      --k;
-    } else if (orders && group->Get_Orders()) {
-      orders->Add_Order_Full(ORDER_TAKE_CARGO_ITEM, f_system, f_sector, group_id, item->Get_Kind(),
-                             std::uint8_t(item->Get_Unit_Type()), item->Id, 1,
-                             item->Get_Long_Description());
-      carrier->Changed = 1;
-      --remaining;
-      ++done;
-    }
-  }
-  if (done == 0) return;
+  const auto recover = [&](const TCargo_Item& item) {
+    if (!Units_Simultaneous())
+      return Move_Cargo_Item(group_id, item.Id, carrier_id, refusal_reported, f_system, f_lists,
+                             options);
+    if (!orders || !group->Get_Orders()) return false;
+    m_add_unit_order(*orders, ORDER_TAKE_CARGO_ITEM, group_id, item);
+    carrier->Changed = 1;
+    return true;
+  };
+  if (m_move_units(*cargo, index, condensed, Recover_Capability, recover) == 0) return;
   Units_Update_System(f_system);
   Load_Lists();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,12 @@
 #include "ui/windows/management/Transfer_Dialog_Support.h"
 
 class TCargo_Item;
-class TDC_Dlg_Report_Frame;
+class TCargo_Item_List;
 class TDC_EditText;
 class TDC_Header_Bar;
 class TDC_List;
+class TOrders_List;
 class TSpace_Object;
-struct TReport_Request;
 
 // One unit or order row; an object's header item has no row (key "0").
 struct TTransfer_Unit_List_Rec {
@@ -45,13 +46,13 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
   static constexpr const char* Cargo_List_Name = "TDC_Dlg_Transfer_Units.Cargo List";
   static constexpr const char* Space_List_Name = "TDC_Dlg_Transfer_Units.Space List";
   static constexpr const char* Edit_Name = "TDC_Dlg_Transfer_Units.Panel Edit Box";
-  static constexpr const char* Report_Name = "Dlg Report Frame";
   static constexpr std::int32_t Width = 818, Height = 760;
   static constexpr std::int32_t All_Quantity = Transfer_All_Quantity;
   static constexpr int Launch_Unit = 1, Recover_Unit = 2;
   // The unit type capabilities a launch and a recovery need.
   static constexpr int Launch_Capability = 2, Recover_Capability = 3;
-  static constexpr std::int32_t Object_Selection = 19, Fleet_Selection = 29;
+  static constexpr std::int32_t Object_Selection = Transfer_Object_Selection,
+                                Fleet_Selection = Transfer_Fleet_Selection;
   static constexpr std::int32_t Condensed_On_Picture = 6, Condensed_Off_Picture = 7;
 
   TDC_Dlg_Transfer_Units(TXDirectX* direct_x, THost_Form* main_form);
@@ -66,12 +67,11 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
   void Update_Texts() override;
   void Action_Button_Clicked(int action);
   void Condensed_Button_Clicked();
-  void Row_Double_Clicked(bool space_list);
-  void Row_Right_Clicked(bool space_list, std::int32_t item);
+  void Row_Double_Clicked(bool space_list) override;
+  void Row_Right_Clicked(bool space_list, std::int32_t item) override;
 
   // ==== Overridden operations ====
   void Button_Clicked(const std::string& name) override;
-  void Kill_Child_Control(const std::string& name) override;
   void Position_Children() override;
 
   // ==== Readers ====
@@ -81,7 +81,6 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
   const TTransfer_Unit_List_Rec* Row_Of(bool space_list, std::int32_t item) const;
   // The object an item stands for; 0 for none.
   std::int32_t Object_Of(bool space_list, std::int32_t item) const;
-  TDC_Dlg_Report_Frame* Report_Frame() const { return f_report.get(); }
   bool In_Combat() const { return f_in_combat; }
   // The unit groups launches formed while the dialog was open and that
   // still hold launched units, each once.
@@ -92,27 +91,29 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
  protected:
   void Escape_Pressed() override;
   void Draw_Texts(TXDirectDrawBasicSurface& canvas) override;
+  void Draw_Row(bool space_list, std::int32_t item, std::int32_t left, std::int32_t top,
+                std::int32_t width, std::int32_t height, bool selected) override;
 
  private:
   void m_make_controls();
-  std::unique_ptr<TDC_List> m_make_list(bool space_list);
   TSpace_Object* m_object(std::int32_t id) const;
   void m_add_object_rows(TSpace_Object& object, bool space_list);
   void m_add_unit_row(TSpace_Object& object, const TCargo_Item& item, std::int32_t index,
                       bool space_list);
   void m_add_item(bool space_list, std::int32_t object, std::int32_t row, std::int32_t height);
+  std::int32_t m_move_units(const TCargo_Item_List& cargo, std::int32_t index, bool condensed,
+                            int capability,
+                            const std::function<bool(const TCargo_Item&)>& move) const;
+  void m_add_unit_order(TOrders_List& orders, std::uint8_t type, std::int32_t target,
+                        const TCargo_Item& item) const;
   void m_launch(std::int32_t carrier, std::int32_t index, bool condensed);
   void m_recover(std::int32_t group, std::int32_t index, std::int32_t carrier, bool condensed);
-  void m_open_report(const TReport_Request& request);
-  void m_draw_row(bool space_list, std::int32_t item, std::int32_t left, std::int32_t top,
-                  std::int32_t width, std::int32_t height, bool selected);
 
   TTransfer_Picture_Sheets f_sheets;
   std::unique_ptr<TDC_Text_Button> f_close, f_launch, f_recover;
   std::unique_ptr<TDC_Button> f_minus, f_plus, f_condensed_button;
   std::unique_ptr<TDC_Header_Bar> f_cargo_header, f_space_header;
   std::unique_ptr<TDC_List> f_cargo, f_space;
-  std::unique_ptr<TDC_Dlg_Report_Frame> f_report;
   std::vector<TTransfer_Unit_List_Rec> f_rows;  // row n at n - 1
   TLongintList f_carriers;
   TLaunch_Lists f_lists;

@@ -19,44 +19,17 @@
 
 namespace {
 
-constexpr int Units_Row_Font = 5, Units_Quantity_Font = 32;
-constexpr std::uint32_t Units_Row_White = 0x00FFFFFF;
 constexpr std::uint8_t Units_Object_Report = 19, Units_Item_Report = 7;
-
-// Writes texts on the framework's render target and gives its context back.
-class TUnits_Row_Pen {
- public:
-  TUnits_Row_Pen(TXDirectX& direct_x, bool selected) : m_canvas(direct_x.RenderTarget()) {
-    Fonts_Set_Main_Font(&m_canvas, Units_Row_Font);
-    Fonts_Set_Color(&m_canvas, selected && Game_Settings ? TDisplay_Object::Setting_Color(38)
-                                                         : Units_Row_White);
-  }
-  ~TUnits_Row_Pen() { m_canvas.ReleaseHandle(); }
-  TUnits_Row_Pen(const TUnits_Row_Pen&) = delete;
-  TUnits_Row_Pen& operator=(const TUnits_Row_Pen&) = delete;
-  void Text(std::int32_t x, std::int32_t y, const std::string& text) {
-    if (!text.empty()) Fonts_Draw_Text(&m_canvas, x, y, text);
-  }
-
- private:
-  TXDirectDrawBasicSurface& m_canvas;
-};
 
 }  // namespace
 
 void TDC_Dlg_Transfer_Units::Draw_Texts(TXDirectDrawBasicSurface& canvas) {
-  Fonts_Set_Main_Font(&canvas, Units_Quantity_Font);
-  if (!f_edit)
-    Fonts_Draw_Text(&canvas, f_left + 410 - Fonts_Text_Width(&canvas, f_quantity_text) / 2,
-                    f_top + 674, f_quantity_text);
-  if (f_condensed_button)
-    Fonts_Draw_Text(&canvas, f_condensed_button->f_left + 34, f_condensed_button->f_top + 4,
-                    Main_Strings_Text(Sec::DC_Dlg_Transfer_Cargo, 29));
+  m_draw_quantity(canvas, f_quantity_text, f_condensed_button.get());
 }
 
-void TDC_Dlg_Transfer_Units::m_draw_row(bool space_list, std::int32_t item, std::int32_t left,
-                                        std::int32_t top, std::int32_t width, std::int32_t height,
-                                        bool selected) {
+void TDC_Dlg_Transfer_Units::Draw_Row(bool space_list, std::int32_t item, std::int32_t left,
+                                      std::int32_t top, std::int32_t width, std::int32_t height,
+                                      bool selected) {
   if (!Display_Object || !f_direct_x) return;
   const TTransfer_Unit_List_Rec* row = Row_Of(space_list, item);
   if (!row) {
@@ -71,12 +44,12 @@ void TDC_Dlg_Transfer_Units::m_draw_row(bool space_list, std::int32_t item, std:
              object->Get_Kind() == Space_Object_Kind::Unit_Group)
       Display_Object->Draw_Empire_Shipset_Picture(left, top, object->Get_Owner_Empire(),
                                                   object->Get_Picture_Number(), true, false);
-    TUnits_Row_Pen pen(*f_direct_x, selected);
+    TTransfer_Row_Pen pen(*f_direct_x, selected);
     pen.Text(left + 48, top, object->Get_Name());
     pen.Text(left + 54, top + 16, object->Get_Unit_Space_Text());
   } else if (row->Item_Index < 0) {
     Display_Object->Draw_Bullet_Icon(left + 6, top, 3);
-    TUnits_Row_Pen pen(*f_direct_x, selected);
+    TTransfer_Row_Pen pen(*f_direct_x, selected);
     pen.Text(left + 25, top - 2, row->Item_Text);
   } else {
     Display_Object->Draw_Bullet_Icon(left + 32, top + 14, selected ? 2 : 1);
@@ -84,7 +57,7 @@ void TDC_Dlg_Transfer_Units::m_draw_row(bool space_list, std::int32_t item, std:
       Display_Object->Draw_Empire_Shipset_Picture(left + 51, top,
                                                   row->Item->Get_Unit_Design_Empire_Id(),
                                                   design->Get_Picture_Number(), false, false);
-    TUnits_Row_Pen pen(*f_direct_x, selected);
+    TTransfer_Row_Pen pen(*f_direct_x, selected);
     pen.Text(left + 99, top, row->Item_Text);
     pen.Text(left + 105, top + 16, row->Space_Text);
   }
@@ -109,14 +82,4 @@ void TDC_Dlg_Transfer_Units::Row_Right_Clicked(bool space_list, std::int32_t ite
     request.Value_1 = row->Item->Id;
   }
   m_open_report(request);
-}
-
-void TDC_Dlg_Transfer_Units::m_open_report(const TReport_Request& request) {
-  if (f_report) return;
-  f_report = std::make_unique<TDC_Dlg_Report_Frame>(f_direct_x, this, f_main_form);
-  f_report->Set_Name_Centered(Report_Name, true);
-  f_report->Set_Layer(1);
-  f_report->Show_Report(request);
-  f_report->Set_Visible(true);
-  Add_Child_Control(f_report.get());
 }

@@ -5,17 +5,40 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/Global.h"
 #include "empire/CargoItemList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
+#include "media/XDX_DirectX.h"
+#include "media/XDX_Surfaces.h"
 
 namespace {
+
+constexpr int Transfer_Row_Font = 5;
+constexpr std::uint32_t Transfer_Row_White = 0x00FFFFFF;
 
 constexpr std::int32_t Transfer_Quantity_Steps[] = {
     1, 10, 100, 1000, 10000, 100000, Transfer_All_Quantity};
 
 }  // namespace
+
+void Transfer_Selected_Objects(const std::vector<std::int32_t>& kinds,
+                               const std::vector<std::int32_t>& ids, TLongintList& objects) {
+  objects.Clear();
+  TEmpire* player = Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr;
+  for (std::size_t n = 0; n < kinds.size() && n < ids.size(); ++n) {
+    if (kinds[n] == Transfer_Object_Selection) objects.Add(ids[n]);
+    if (kinds[n] == Transfer_Fleet_Selection && player &&
+        player->Get_Fleets().Is_Fleet_In_Use(ids[n]))
+      player->Get_Fleets().Get_Fleet(ids[n])->Get_Member_Ids(objects, true);
+  }
+}
 
 TTransfer_Picture_Sheets::TTransfer_Picture_Sheets() {
   if (!Display_Object) return;
@@ -72,4 +95,23 @@ void Transfer_Delete_Emptied_Groups(const TLongintList& groups) {
     Space_Object_List->Mark_Object_For_Deletion(own.Get_Item(n));
   Space_Object_List->Delete_Marked_Objects();
   Space_Object_List->Restore_Id_State(Space_Object_List->Get_Last_Id(), others);
+}
+
+TTransfer_Row_Pen::TTransfer_Row_Pen(TXDirectX& direct_x, bool selected)
+    : m_canvas(direct_x.RenderTarget()) {
+  Fonts_Set_Main_Font(&m_canvas, Transfer_Row_Font);
+  Fonts_Set_Color(&m_canvas, selected && Game_Settings ? TDisplay_Object::Setting_Color(38)
+                                                       : Transfer_Row_White);
+}
+
+TTransfer_Row_Pen::~TTransfer_Row_Pen() {
+  m_canvas.ReleaseHandle();
+}
+
+void TTransfer_Row_Pen::Text(std::int32_t x, std::int32_t y, const std::string& text) {
+  if (!text.empty()) Fonts_Draw_Text(&m_canvas, x, y, text);
+}
+
+void TTransfer_Row_Pen::Font(int font) {
+  Fonts_Set_Main_Font(&m_canvas, font);
 }

@@ -5,10 +5,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/Lists_LongIntList.h"
 
 class TSpace_Object;
+class TXDirectDrawBasicSurface;
+class TXDirectX;
+
+// The selection kinds the openers pass: a space object, a fleet.
+inline constexpr std::int32_t Transfer_Object_Selection = 19, Transfer_Fleet_Selection = 29;
+// Fills the list with the selected objects and the members of the selected
+// fleets of the current player (kinds and ids side by side).
+void Transfer_Selected_Objects(const std::vector<std::int32_t>& kinds,
+                               const std::vector<std::int32_t>& ids, TLongintList& objects);
 
 // The quantity that means all.
 inline constexpr std::int32_t Transfer_All_Quantity = 99999999;
@@ -27,6 +38,22 @@ class TTransfer_Picture_Sheets {
 
  private:
   bool m_held = false;
+};
+
+// Writes a transfer list's row texts on the framework's render target, in
+// the row font and white (the highlight colour when selected), and gives
+// the target's context back.
+class TTransfer_Row_Pen {
+ public:
+  TTransfer_Row_Pen(TXDirectX& direct_x, bool selected);
+  ~TTransfer_Row_Pen();
+  TTransfer_Row_Pen(const TTransfer_Row_Pen&) = delete;
+  TTransfer_Row_Pen& operator=(const TTransfer_Row_Pen&) = delete;
+  void Text(std::int32_t x, std::int32_t y, const std::string& text);
+  void Font(int font);
+
+ private:
+  TXDirectDrawBasicSurface& m_canvas;
 };
 
 // Whether the object is a unit group that carries nothing besides supplies

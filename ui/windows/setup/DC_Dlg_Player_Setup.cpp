@@ -199,6 +199,25 @@ std::string Setup_Minister_Style_Of(const TDatafile_Empire_Main& data) {
   return found;
 }
 
+// Types 1..count by name with their description, their abilities too in
+// the extra mode, and the chosen one selected.
+template <class TType>
+void Fill_Type_List(TDC_Selection_Outline_List& list, int count, TType* (*type_of)(int),
+                    std::int32_t chosen) {
+  const bool extra = Machine_Options && Machine_Options->Is_Mode_Option_2();
+  list.Clear_Items();
+  for (int n = 1; n <= count; ++n) {
+    TType* type = type_of(n);
+    if (!type) continue;
+    list.Add_Item_With_Subtext(type->Name, type->Description, n, false);
+    for (const std::string& line :
+         extra ? TDC_Dlg_Player_Setup::Ability_Lines(type->Abilities) : std::vector<std::string>())
+      list.Add_Description(line);
+    list.Add_Description(std::string());
+  }
+  list.Set_Selected_Value(chosen);
+}
+
 }  // namespace
 
 TDC_Dlg_Player_Setup::TDC_Dlg_Player_Setup(TXDirectX* direct_x, THost_Form* main_form)
@@ -443,33 +462,13 @@ void TDC_Dlg_Player_Setup::m_Fill_Type_Lists() {
 }
 
 void TDC_Dlg_Player_Setup::m_Fill_Government_List() {
-  const bool extra = Machine_Options && Machine_Options->Is_Mode_Option_2();
-  f_government_list->Clear_Items();
-  for (int n = 1; n <= Government_Type_Count; ++n) {
-    TGovernment_Type* government = Get_Government_Type(n);
-    if (!government) continue;
-    f_government_list->Add_Item_With_Subtext(government->Name, government->Description, n, false);
-    for (const std::string& line :
-         extra ? Ability_Lines(government->Abilities) : std::vector<std::string>())
-      f_government_list->Add_Description(line);
-    f_government_list->Add_Description(std::string());
-  }
-  f_government_list->Set_Selected_Value(f_empire ? f_empire->Government_Type : 0);
+  Fill_Type_List(*f_government_list, Government_Type_Count, Get_Government_Type,
+                 f_empire ? f_empire->Government_Type : 0);
 }
 
 void TDC_Dlg_Player_Setup::m_Fill_Society_List() {
-  const bool extra = Machine_Options && Machine_Options->Is_Mode_Option_2();
-  f_society_list->Clear_Items();
-  for (int n = 1; n <= Society_Type_Count; ++n) {
-    TSociety_Type* society = Get_Society_Type(n);
-    if (!society) continue;
-    f_society_list->Add_Item_With_Subtext(society->Name, society->Description, n, false);
-    for (const std::string& line :
-         extra ? Ability_Lines(society->Abilities) : std::vector<std::string>())
-      f_society_list->Add_Description(line);
-    f_society_list->Add_Description(std::string());
-  }
-  f_society_list->Set_Selected_Value(f_race ? f_race->Society_Type : 0);
+  Fill_Type_List(*f_society_list, Society_Type_Count, Get_Society_Type,
+                 f_race ? f_race->Society_Type : 0);
 }
 
 std::vector<std::string> TDC_Dlg_Player_Setup::Ability_Lines(TAbilities_Inherent& abilities) {
