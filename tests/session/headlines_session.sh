@@ -11,11 +11,12 @@
 # size, movement and damage, and the pointer over its first status icon
 # shows that icon's pop-up help; the home planet's panel shows its values,
 # and a click on it opens its report frame, which its Close closes; the
-# star's panel (a click on the star: its sector holds it alone) shows its
-# values; the home fleet's panel, once the fleet transfer window has put the
-# ship into a new fleet and a turn has been saved, shows its values. Each
+# star's panel (a click on the star: its sector holds it alone; a warp
+# point stands in in a home system without a star) shows its values; the
+# home fleet's panel, once the fleet transfer window has put the ship into a
+# new fleet and the game menu has saved the game, shows its values. Each
 # panel must match the panel the viewer (MEDIA_VIEW --top) draws from the
-# autosave for the same object and person. The game menu quits with exit
+# saved game for the same object and person. The game menu quits with exit
 # code 0. Shots of each step are kept in SHOT_FOLDER.
 #
 #   headlines_session.sh OVX X_SCREENSHOT MEDIA_VIEW SESSION_GAME_FACTS SHOT_FOLDER
@@ -192,15 +193,22 @@ echo "$session: the quick start's main screen $(elapsed) s in"
 
 # 3. The colonies list's Go To chooses the home planet; its construction
 # window queues a ship of the first design.
-click "$game" "$(bar_x 5)" "$bar_y"
-park "$game"
-click "$game" 140 298
-sleep 0.5
-click "$game" 903 699
-park "$game"
-orders_button 7
-park "$game"
-sleep 1
+# On a loaded machine the row's click may come before the list is ready,
+# and Go To then chooses nothing: the construction window stays shut and
+# the main screen shows, so it is all tried again.
+for ((try = 1; try <= 3; ++try)); do
+  click "$game" "$(bar_x 5)" "$bar_y"
+  park "$game"
+  click "$game" 140 298
+  sleep 0.5
+  click "$game" 903 699
+  park "$game"
+  orders_button 7
+  park "$game"
+  sleep 1
+  snap construction
+  "$panels" "$shots/${shot_prefix}_construction.png" 2>/dev/null || break
+done
 window_panel_button 9
 click "$game" $((24 + 185)) $((273 + 40 + 33))
 window_panel_button 13
@@ -253,12 +261,24 @@ park "$game"
   --until "$report_title" >/dev/null 2>&1 && fail "the planet's report frame did not close"
 
 # 7. The star: its sector holds it alone, so a click on it shows its panel,
-# with its name, size and colours.
-read -r star star_x star_y < <(awk '$1 == "star" && $4 >= 60 && $4 <= 964 && $5 >= 110 &&
-  $5 <= 500 { print $2, $4, $5; exit }' "$work/facts.txt") ||
-  fail "no star of the home system in view: $(grep '^star' "$work/facts.txt")"
-show_cell_alone "$star_x" "$star_y" 0 star generic "$star" Dlg_Report_Star_Top.bmp \
-  137 4 350 23 137 28 116 23
+# with its name, size and colours. A home system without a star has warp
+# points, whose panel is the same kind's: the first one alone in its sector
+# stands in.
+in_view_alone() {
+  awk -v kind="$1" '$1 == kind && $4 >= 60 && $4 <= 964 && $5 >= 110 && $5 <= 500 && $6 == 1 {
+    print $2, $4, $5; exit }' "$work/facts.txt"
+}
+read -r star star_x star_y <<<"$(in_view_alone star)"
+if [ -n "$star" ]; then
+  show_cell_alone "$star_x" "$star_y" 0 star generic "$star" Dlg_Report_Star_Top.bmp \
+    137 4 350 23 137 28 116 23
+else
+  read -r star star_x star_y <<<"$(in_view_alone warp)"
+  [ -n "$star" ] || fail "no star or warp point alone in view: $(grep '^star\|^warp' "$work/facts.txt")"
+  echo "$session: the home system has no star in view; its warp point $star stands in"
+  show_cell_alone "$star_x" "$star_y" 0 star generic "$star" Dlg_Report_WarpPoint_Top.bmp \
+    137 4 350 23 137 28 350 23
+fi
 
 # 8. The home fleet: the ship, chosen in the home sector's list, goes into a
 # new fleet through the fleet transfer window (New Fleet, Put All In,

@@ -80,8 +80,9 @@
 //   current SYSTEM              the system the main screen shows
 //   planet ID CELL              the person's home planet and its entry in
 //                               its sector's list
-//   star ID SECTOR X Y CELL     each star of the home system, its sector, its
-//                               point and its entry in its sector's list
+//   star ID SECTOR X Y ENTRIES  each star of the home system, its sector, its
+//                               point and the entries of its sector's list
+//   warp ID SECTOR X Y ENTRIES  each warp point of the home system, likewise
 //   icons ID ICON...            each ship of the person and the status icons
 //                               the person sees on it, in drawing order
 //   explored SYSTEM X Y         each system the person has explored and its
@@ -506,20 +507,43 @@ void Print_Research_And_Intelligence(TEmpire& person) {
 }
 
 // Each empire a person plays and its warning before the turn ends.
-// The person's planet at the home sector and each star of the home system,
-// with the entries the sector list gives them.
+// The entries of the list of the object's sector as the person sees it:
+// one for each of the person's fleets there and one for every other object.
+int Sector_List_Size(const TSpace_Object& listed, std::uint16_t person) {
+  const TSystem* system = System_List ? System_List->Get_System(listed.System) : nullptr;
+  if (!system) return 0;
+  TLongintList found;
+  system->Get_Visible_Sector_Object_IDs(listed.Sector, person, 0, false, found);
+  std::vector<std::uint16_t> fleets;
+  int others = 0;
+  for (int n = 1; n <= found.Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(found.Get_Item(n));
+    if (!object) continue;
+    const std::uint16_t fleet = object->Get_Fleet();
+    if (object->Get_Owner_Empire() != person || fleet == 0)
+      ++others;
+    else if (std::find(fleets.begin(), fleets.end(), fleet) == fleets.end())
+      fleets.push_back(fleet);
+  }
+  return int(fleets.size()) + others;
+}
+
+// The person's planet at the home sector, and each star and warp point of
+// the home system with its sector, its point and its sector list's entries.
 void Print_Home_Planet_And_Star(const TCamera_View& view, const TEmpire& person) {
   const TSystem* home = System_List ? System_List->Get_System(person.Home_System_Id) : nullptr;
   for (std::int32_t n = 1; home && n <= home->Get_Object_Count(); ++n) {
     const TSpace_Object* object = home->Get_Object(n);
     if (!object) continue;
-    if (object->Get_Kind() == Space_Object_Kind::Planet && object->Sector == person.Home_Location &&
+    const std::uint8_t kind = object->Get_Kind();
+    if (kind == Space_Object_Kind::Planet && object->Sector == person.Home_Location &&
         object->Get_Owner_Empire() == person.Id)
       std::printf("planet %d %d\n", object->Id, Sector_List_Entry(*object, person.Id));
-    if (object->Get_Kind() == Space_Object_Kind::Star) {
+    if (kind == Space_Object_Kind::Star || kind == Space_Object_Kind::Warp_Point) {
       const TScreen_Point point = Sector_Point(view, object->Sector);
-      std::printf("star %d %d %d %d %d\n", object->Id, object->Sector, point.X, point.Y,
-                  Sector_List_Entry(*object, person.Id));
+      std::printf("%s %d %d %d %d %d\n", kind == Space_Object_Kind::Star ? "star" : "warp",
+                  object->Id, object->Sector, point.X, point.Y,
+                  Sector_List_Size(*object, person.Id));
     }
   }
 }
