@@ -78,6 +78,13 @@
 //                               order: the firing piece, the weapon's
 //                               number, the target piece and the time in ms
 //   current SYSTEM              the system the main screen shows
+//   planet ID CELL              the person's home planet and its entry in
+//                               its sector's list
+//   star ID SECTOR X Y ENTRIES  each star of the home system, its sector, its
+//                               point and the entries of its sector's list
+//   warp ID SECTOR X Y ENTRIES  each warp point of the home system, likewise
+//   icons ID ICON...            each ship of the person and the status icons
+//                               the person sees on it, in drawing order
 //   explored SYSTEM X Y         each system the person has explored and its
 //                               cell on the quadrant map
 //   research_tab TAB            the research window's tab the person left
@@ -133,6 +140,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "platform/Display_Matrices.h"
+#include "rules/GeneralReports.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameSaveLoad.h"
 #include "turn/MovementLog.h"
@@ -499,6 +507,61 @@ void Print_Research_And_Intelligence(TEmpire& person) {
 }
 
 // Each empire a person plays and its warning before the turn ends.
+// The entries of the list of the object's sector as the person sees it:
+// one for each of the person's fleets there and one for every other object.
+int Sector_List_Size(const TSpace_Object& listed, std::uint16_t person) {
+  const TSystem* system = System_List ? System_List->Get_System(listed.System) : nullptr;
+  if (!system) return 0;
+  TLongintList found;
+  system->Get_Visible_Sector_Object_IDs(listed.Sector, person, 0, false, found);
+  std::vector<std::uint16_t> fleets;
+  int others = 0;
+  for (int n = 1; n <= found.Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(found.Get_Item(n));
+    if (!object) continue;
+    const std::uint16_t fleet = object->Get_Fleet();
+    if (object->Get_Owner_Empire() != person || fleet == 0)
+      ++others;
+    else if (std::find(fleets.begin(), fleets.end(), fleet) == fleets.end())
+      fleets.push_back(fleet);
+  }
+  return int(fleets.size()) + others;
+}
+
+// The person's planet at the home sector, and each star and warp point of
+// the home system with its sector, its point and its sector list's entries.
+void Print_Home_Planet_And_Star(const TCamera_View& view, const TEmpire& person) {
+  const TSystem* home = System_List ? System_List->Get_System(person.Home_System_Id) : nullptr;
+  for (std::int32_t n = 1; home && n <= home->Get_Object_Count(); ++n) {
+    const TSpace_Object* object = home->Get_Object(n);
+    if (!object) continue;
+    const std::uint8_t kind = object->Get_Kind();
+    if (kind == Space_Object_Kind::Planet && object->Sector == person.Home_Location &&
+        object->Get_Owner_Empire() == person.Id)
+      std::printf("planet %d %d\n", object->Id, Sector_List_Entry(*object, person.Id));
+    if (kind == Space_Object_Kind::Star || kind == Space_Object_Kind::Warp_Point) {
+      const TScreen_Point point = Sector_Point(view, object->Sector);
+      std::printf("%s %d %d %d %d %d\n", kind == Space_Object_Kind::Star ? "star" : "warp",
+                  object->Id, object->Sector, point.X, point.Y,
+                  Sector_List_Size(*object, person.Id));
+    }
+  }
+}
+
+// The status icons the person sees on each own ship, in drawing order.
+void Print_Ship_Icons(std::uint16_t person) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (!object || !object->Is_Ship_Kind() || object->Get_Owner_Empire() != person) continue;
+    TStatus_Icons icons{};
+    Get_Fleet_Status_Icons(object, 0, 0, person, icons);
+    std::printf("icons %d", object->Id);
+    for (int icon = 1; icon <= Status_Icon_Count; ++icon)
+      if (icons[std::size_t(icon)].Shown) std::printf(" %d", icon);
+    std::printf("\n");
+  }
+}
+
 void Print_People() {
   for (int e = 1; e <= Empire_List->Count(); ++e)
     if (const TEmpire* empire = Empire_List->Get_Empire(e);
@@ -548,6 +611,8 @@ void Print_Facts() {
       std::printf("ship %d %d %d %d %d %d\n", object->Id, std::int32_t(object->System),
                   object->Sector, to_system, to_sector, Sector_List_Entry(*object, person->Id));
     }
+    Print_Home_Planet_And_Star(view, *person);
+    Print_Ship_Icons(person->Id);
     Print_Orders_Of(person->Id);
     Print_First_Combat_Records(*person);
     Print_Research_And_Intelligence(*Empire_List->Get_Empire(person->Id));
