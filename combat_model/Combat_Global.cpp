@@ -258,12 +258,10 @@ void Free_Global_Combat_Values() {
     Write_Combat_Report();
     Save_Combat_Log();
   }
-  if (Combat_Replay_Id == 0 && !Combat_Is_Simulation) Write_Back_Unit_Supplies();
-  if (live) {
-    Record_Final_States();
-    Return_Units_To_Carriers();
-    Move_Retreated_Combat_Objects();
-  }
+  Write_Back_Unit_Supplies();
+  if (live) Record_Final_States();
+  Return_Units_To_Carriers();
+  if (live) Move_Retreated_Combat_Objects();
   if (Combat_Replay_Id > 0 && Combat_Log) Combat_Log->End_Replay();
   // Objects that left through a warp point reach its far end only when the
   // combat counts, as the other moves above; the lost ones go last, once
@@ -272,10 +270,11 @@ void Free_Global_Combat_Values() {
   if (live) Remove_Destroyed_Objects();
   Combat_Set_Progress(100);
   // A simulation's game comes back as it was before the fight, less what
-  // the fight destroyed of the simulation's own objects.
+  // the fight destroyed of the simulation's own objects; its surviving
+  // ships and unit groups stay as the fight left them.
   const TSimulation_Losses losses = Note_Simulation_Losses();
   Reset_Combat_Running_State();
-  Restore_Simulation_State();
+  Restore_Simulation_State(TSimulation_Keep::Combat, losses.Survivors);
   Remove_Simulation_Losses(losses);
   Free_Auto_Target_Arrays();
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Free_Global_Combat_Values - End");

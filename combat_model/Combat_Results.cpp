@@ -32,6 +32,13 @@ bool Results_Is_Live() {
   return Combat_Replay_Id == 0 && !Combat_Is_Simulation && !Combat_Is_View_Only;
 }
 
+// A combat fought here, live or simulated: its pieces' supplies and its
+// launched units go back to what they came from. A simulation's own
+// survivors keep what the fight left them.
+bool Results_Was_Fought() {
+  return Combat_Replay_Id == 0 && !Combat_Is_View_Only;
+}
+
 // Every piece in the list, then every retreated one.
 template <class F>
 void For_Each_Combat_Piece(F&& f) {
@@ -95,7 +102,7 @@ void Save_Combat_Log() {
 
 void Write_Back_Unit_Supplies() {
   // A view only shows the pieces: it took nothing, so it gives nothing back.
-  if (Combat_Replay_Id > 0 || Combat_Is_Simulation || Combat_Is_View_Only) return;
+  if (!Results_Was_Fought()) return;
   For_Each_Combat_Piece([](TCombat_Draw_Object& piece) {
     TSpace_Object* object = piece.Get_Space_Object();
     if (!object) return;
@@ -126,7 +133,7 @@ void Record_Final_States() {
 }
 
 void Return_Units_To_Carriers() {
-  if (!Results_Is_Live()) return;
+  if (!Results_Was_Fought()) return;
   std::vector<TSpace_Object*> carriers;
   bool moved = false;
   auto move = [&](TSpace_Object* holder, std::int32_t item_key, TSpace_Object* carrier) {

@@ -13,6 +13,8 @@ struct TVector3;
 
 // ---- Closing (in the order the close runs them) ----
 void Save_Combat_Log();
+// Supplies and launched units go back for a simulated combat as well, whose
+// survivors come back to the simulator as the fight left them.
 void Write_Back_Unit_Supplies();
 void Record_Final_States();
 void Return_Units_To_Carriers();

@@ -194,14 +194,16 @@ void Keep_Simulation_State(std::int32_t system, TSimulation_Keep keep) {
   if (keep == TSimulation_Keep::Session) Keep_Session_Extras(kept);
 }
 
-void Restore_Simulation_State(TSimulation_Keep keep) {
+void Restore_Simulation_State(TSimulation_Keep keep, const std::vector<std::int32_t>& spared) {
   TSimulation_Kept_State& kept = Simulation_Kept(keep);
   if (!kept.Kept) return;
   if (Space_Object_List) {
     Delete_Objects_Made_Since(kept.Object_Ids);
-    for (const auto& [id, bytes] : kept.Objects)
+    for (const auto& [id, bytes] : kept.Objects) {
+      if (std::find(spared.begin(), spared.end(), id) != spared.end()) continue;
       if (TSpace_Object* object = Space_Object_List->Get_Object_By_ID(id))
         Restore_Kept_Object(*object, bytes);
+    }
     Space_Object_List->Restore_Id_State(kept.Last_Id, kept.Pending);
   }
   if (keep == TSimulation_Keep::Session) Restore_Session_Extras(kept);

@@ -86,6 +86,10 @@ bool Drop_Lost_Items(TSpace_Object& holder, const std::vector<std::int32_t>& kep
   return holder.Get_Kind() == Space_Object_Kind::Unit_Group && cargo->Count_Units() == 0;
 }
 
+bool Is_Vehicle_Kind(std::uint8_t kind) {
+  return kind == Space_Object_Kind::Ship || kind == Space_Object_Kind::Unit_Group;
+}
+
 void Forget_Missing_Simulation_Objects() {
   for (int n = Combat_Simulator_Object_Ids.Count(); n >= 1; --n)
     if (!Space_Object_List->Get_Object_By_ID(Combat_Simulator_Object_Ids.Get_Item(n)))
@@ -102,6 +106,8 @@ TSimulation_Losses Note_Simulation_Losses() {
     const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(id);
     if (!object || Lost_Whole(*object, pending.Index_Of(id) > 0))
       losses.Objects.push_back(id);
+    else if (Is_Vehicle_Kind(object->Get_Kind()))
+      losses.Survivors.push_back(id);
     else if (!Launched_Units(id))
       losses.Holders.emplace_back(id, Held_Item_Ids(*object));
   }
@@ -110,6 +116,9 @@ TSimulation_Losses Note_Simulation_Losses() {
 
 void Remove_Simulation_Losses(const TSimulation_Losses& losses) {
   if (!Space_Object_List) return;
+  for (std::int32_t id : losses.Survivors)
+    if (TSpace_Object* survivor = Space_Object_List->Get_Object_By_ID(id))
+      survivor->Recalculate_Values();
   std::vector<std::int32_t> gone = losses.Objects;
   for (const auto& [id, kept] : losses.Holders)
     if (TSpace_Object* holder = Space_Object_List->Get_Object_By_ID(id))

@@ -311,6 +311,7 @@ TEST_F(Designs_Window, TheBottomButtonsCloseWithTheirOwnResults) {
     opener->Kill_Child_Control(space ? TDC_Dlg_Combat_Simulator_Space::Window_Name
                                      : TDC_Dlg_Combat_Simulator_Ground::Window_Name);
     EXPECT_FALSE(opener->f_kill_object) << "no simulated combat asked for";
+    EXPECT_TRUE(opener->f_bottom_buttons[2]->f_enabled) << "Close answers again";
     EXPECT_EQ(dynamic_cast<TDC_Main_Window&>(*opener).Answer(), 0);
     EXPECT_EQ(Combat_Get_Simulator_Empire(1), 0) << "Cancel removes the simulator empires";
   }

@@ -85,6 +85,8 @@ sleep 2
 # The designs window comes back; its Close, then one turn for the autosave.
 click "$game" "$close_x" "$close_y"
 park "$game"
+sleep 2
+snap closed
 close_event_log_if_shown
 end_turn_to_autosave simulated 120 || fail "no autosave after the simulation"
 read_autosave_facts

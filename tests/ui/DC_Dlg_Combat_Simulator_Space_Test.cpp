@@ -1,7 +1,8 @@
 // The space combat simulator over a small game from the shipped content:
 // the designs it offers and their order, the objects it places and counts,
-// the place it picks and keeps, and a whole simulation with its combats
-// cancelled, after which the saved game is the same to its last byte.
+// the place it picks and keeps, the survivors of a combat as the fight left
+// them, and a whole simulation with its combats cancelled, after which the
+// saved game is the same to its last byte.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "combat_model/Combat_Space_Loading.h"
 #include "combat_model/Combat_Space_Movement.h"
 #include "combat_model/Combat_Space_Scene.h"
+#include "combat_model/Combat_Unit_Launch.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
@@ -24,6 +26,7 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "rules/Datafile_Formula_List.h"
 #include "support/Combat_War_Sector.h"
 #include "support/Shipped_Game.h"
 #include "turn/MovementLog.h"
@@ -342,6 +345,57 @@ TEST_F(Combat_Simulator_Space, AfterACombatOnlyTheSurvivorsAreShown) {
   // A new object takes a fresh place in the list, not a lost one's twice.
   Add(1, TSimulator::Vehicle_Item, Warship);
   EXPECT_EQ(Placed().size(), after.size() + 1);
+}
+
+// The survivors come back as the fight left them: a ship with its damage,
+// a carrier without its launched units that died, with those that lived.
+TEST_F(Combat_Simulator_Space, SurvivorsKeepTheFightsDamageAndLossesAboard) {
+  ASSERT_TRUE(window->New_Simulation());
+  Add(1, TSimulator::Vehicle_Item, Warship);
+  Add(1, TSimulator::Vehicle_Item, Warship);
+  const std::vector<TSpace_Object*> placed = Placed();
+  ASSERT_EQ(placed.size(), 2u);
+  TSpace_Object& hit_ship = *placed[0];
+  TSpace_Object& carrier = *placed[1];
+  const std::uint16_t owner = carrier.Get_Owner_Empire();
+  const std::uint8_t fighter_type =
+      std::uint8_t(Get_Vehicle_Size(Vehicle_Design_List->Get_Design_By_Id(Fighter)->Vehicle_Size_Id)
+                       ->Vehicle_Type);
+  // Bays and hold of the abilities that launch units in combat.
+  for (const auto& [type, amount] : {std::pair{184, "1"}, {185, "1"}, {167, "1000"}})
+    carrier.Get_Inherent_Abilities().Add_Ability(
+        {std::uint16_t(type), "Carrier", 1, Formula_List->Add_Unnamed("1"),
+         Formula_List->Add_Unnamed(amount), Formula_List->Add_Unnamed("0")});
+  for (int n = 1; n <= 3; ++n)
+    carrier.Get_Cargo()->Add_Unit(owner, fighter_type, Fighter, true, true);
+  ASSERT_EQ(carrier.Get_Cargo()->Count_Units(), 3);
+  std::int32_t damage = 0;
+  Fight_Simulation([&] {
+    TDamage_Arguments blow;
+    blow.Amount = hit_ship.Get_Shield_Points() + hit_ship.Get_Maximum_Structure() / 4.0;
+    blow.Quiet = true;
+    blow.Registry = Space_Object_List.get();
+    bool struck = false;
+    hit_ship.Apply_Damage(blow, struck);
+    damage = hit_ship.Get_Damage();
+    // The carrier's three units leave in groups of their own; the first
+    // group's unit is shot down.
+    TCombat_Draw_Object* carrier_piece =
+        Combat_Draw_Object_List->Find_Piece_By_Object_Id(carrier.Id);
+    ASSERT_NE(carrier_piece, nullptr);
+    Launch_Piece_Units(*carrier_piece);
+    ASSERT_EQ(Get_Launch_Record_Count(), 3);
+    ASSERT_EQ(carrier.Get_Cargo()->Count_Units(), 0);
+    TCombat_Launch_Record first;
+    Get_Launch_Record(1, first);
+    Space_Object_List->Get_Object_By_ID(first.Unit_Group_Id)
+        ->Get_Cargo()
+        ->Delete_Item_By_Id(first.Cargo_Item_Id, true);
+  });
+  ASSERT_GT(damage, 0) << "the blow struck the ship";
+  ASSERT_EQ(Placed().size(), 2u) << "both ships survive";
+  EXPECT_EQ(hit_ship.Get_Damage(), damage) << "the survivor keeps its damage";
+  EXPECT_EQ(carrier.Get_Cargo()->Count_Units(), 2) << "the lost unit stays gone";
 }
 
 TEST_F(Combat_Simulator_Space, CancelLeavesTheSavedGameAsItWas) {

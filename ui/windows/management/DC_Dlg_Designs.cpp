@@ -413,6 +413,8 @@ void TDC_Dlg_Designs::m_ground_simulator_closed() {
 
 void TDC_Dlg_Designs::Simulator_Closed(std::int32_t simulator_result, std::int32_t first_result) {
   Set_Hidden_Behind_Child(false);
+  // The buttons the simulator's opening disabled answer again.
+  Restore_Controls_After_Child();
   const std::int32_t step = simulator_result == 2   ? 0
                             : simulator_result == 3 ? 1
                             : simulator_result == 5 ? 2

@@ -91,7 +91,8 @@ class TDC_Dlg_Designs : public TDC_Dlg_Base_Main {
   // reports the number of items switched.
   void Replace_In_Queues(std::int32_t design_id, std::int32_t chosen_id);
   // The simulator's result 2, 3 or 5 becomes this window's result (first
-  // plus 0, 1 or 2) and closes it; other results change nothing.
+  // plus 0, 1 or 2) and closes it; other results leave it open, its buttons
+  // answering again.
   void Simulator_Closed(std::int32_t simulator_result, std::int32_t first_result);
 
   // ==== Readers ====
