@@ -636,12 +636,14 @@ class TScript_Formula_Plan::TRun {
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;
 
-  TScript_Constant& Cell(std::uint32_t number) const { return *m_plan.m_cells[number]; }
+  [[gnu::always_inline]] TScript_Constant& Cell(std::uint32_t number) const {
+    return *m_plan.m_cells[number];
+  }
 
-  TScript_Constant* Operand(const TOperand& operand) const {
+  [[gnu::always_inline]] TScript_Constant* Operand(const TOperand& operand) const {
     return m_plan.m_operand_cells[operand.Index];
   }
-  TScript_Constant* Variable_Cell(std::uint32_t index) const {
+  [[gnu::always_inline]] TScript_Constant* Variable_Cell(std::uint32_t index) const {
     return m_plan.m_operand_cells[index];
   }
 
@@ -669,7 +671,7 @@ class TScript_Formula_Plan::TRun {
 
   // A variable as right operand; one without cell is evaluated into the
   // temporary, which keeps the operand before it.
-  void Apply_Variable(TStep& step) const {
+  [[gnu::always_inline]] void Apply_Variable(TStep& step) const {
     const TScript_Constant* cell = Operand(step.Right);
     if (!cell) {
       if (step.Prefill) Prefill(step);
