@@ -188,6 +188,7 @@ class TScript_Formula_Plan::TBuilder {
     m_Fuse_Lean_Steps();
   }
 
+  // Whether a step of the kind may jump to the step at its Jump.
   static bool m_Jumps(TStep_Kind kind) {
     return kind == TStep_Kind::Reference_Argument || kind == TStep_Kind::Variable_Argument ||
            kind == TStep_Kind::Skip_Unless || kind == TStep_Kind::Fail_Argument ||
@@ -222,13 +223,13 @@ class TScript_Formula_Plan::TBuilder {
       const TStep& next = steps[i + 1];
       if (step.Kind == TStep_Kind::Call && next.Kind == TStep_Kind::Statement_End) {
         step.Kind = TStep_Kind::Call_Statement;
-        step.Next_Line = next.Next_Line;
+        step.Next_Line = step.Next_Line || next.Next_Line;
         continue;
       }
       const TStep_Kind kind = m_Fused_Kind(step, next);
       if (kind == TStep_Kind::Fail || jumped_to[i + 1]) continue;
       step.Kind = kind;
-      step.Next_Line = next.Next_Line;
+      step.Next_Line = step.Next_Line || next.Next_Line;
       if (kind == TStep_Kind::Quick_Get_Or_Skip) step.Jump = next.Jump;
       index[++i] = std::uint32_t(fused.size() - 1);
     }
