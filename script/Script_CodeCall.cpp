@@ -124,7 +124,7 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
                                                              TScript_Constant& result) {
   TArgument_Cells cells(Arguments, m_cells);
   // The script function the call goes to stays the same while it runs.
-  const TScript_FunctionDef* callee = file.Callee(*this);
+  TScript_FunctionDef* callee = file.Callee(*this);
   bool done = true;
   for (std::size_t i = 0; i < Arguments.size() && done; ++i) {
     TArgument& argument = Arguments[i];
@@ -156,7 +156,7 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
   }
   if (file.Tracing()) m_Trace_Arguments(file, cells.Filled);
   if (done) m_Check_Arguments(file);
-  if (done) done = file.Call_Function(*this, indent, result, m_cells);
+  if (done) done = file.Call_Function(*this, callee, indent, result, m_cells);
   if (!done && file.Tracing()) m_Trace_Failure(file, indent);
   return done;
 }
@@ -229,7 +229,8 @@ TScript_FunctionDef* TScript_File::Callee(const TScript_CodeCall& call) const {
   return Functions[std::size_t(number - 1)].get();
 }
 
-bool TScript_File::Call_Function(const TScript_CodeCall& call, int indent, TScript_Constant& result,
+bool TScript_File::Call_Function(const TScript_CodeCall& call, TScript_FunctionDef* function,
+                                 int indent, TScript_Constant& result,
                                  std::span<TScript_Constant* const> arguments) {
   switch (call.Call_Kind) {
     case Script_Call::Own_Function:
@@ -244,7 +245,6 @@ bool TScript_File::Call_Function(const TScript_CodeCall& call, int indent, TScri
     default:
       return false;
   }
-  TScript_FunctionDef* function = Callee(call);
   if (!function) return false;
   // A function's slots belong to its one activation: a running function is
   // not entered again.

@@ -96,9 +96,10 @@ class TScript_File {
   // to; nullptr for other kinds and numbers outside the lists.
   TScript_FunctionDef* Callee(const TScript_CodeCall& call) const;
   // The call by its kind: own function, declared header, built-in or
-  // interface function. A function already running is not entered again.
-  bool Call_Function(const TScript_CodeCall& call, int indent, TScript_Constant& result,
-                     std::span<TScript_Constant* const> arguments);
+  // interface function, with the callee Callee gives for the call. A
+  // function already running is not entered again.
+  bool Call_Function(const TScript_CodeCall& call, TScript_FunctionDef* callee, int indent,
+                     TScript_Constant& result, std::span<TScript_Constant* const> arguments);
 
   // Debug lines are kept at levels 1..3; a source line above 0 puts the
   // source name and the line number in front.
@@ -148,4 +149,24 @@ class TScript_Depth_Guard {
 inline TScript_Constant* TScript_Variable::Get_Cell(const TScript_File& file) const {
   if (m_found_in == &file && m_slot_stamp == file.Slots.Stamp()) return m_slot->Get();
   return m_Look_Up_Cell(file);
+}
+
+// The cell a constant or variable word would copy out; nullptr for other
+// words and for a variable without cell.
+inline TScript_Constant* Script_Operand_Cell(const TScript_File& file, TScript_Formula_Word& word) {
+  switch (word.Get_Word_Kind()) {
+    case Script_Word::Constant:
+      return &static_cast<TScript_Formula_Word_Constant&>(word).Value;
+    case Script_Word::Variable: {
+      const auto& variable = static_cast<const TScript_Formula_Word_Variable&>(word).Variable;
+      return variable ? variable->Get_Cell(file) : nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+inline TScript_Constant* TScript_Formula_Block::Single_Operand_Cell(
+    const TScript_File& file) const {
+  return Words.size() == 1 ? Script_Operand_Cell(file, *Words[0]) : nullptr;
 }

@@ -326,8 +326,8 @@ class TScript_Formula_Block {
     return static_cast<const TScript_Formula_Word_Variable&>(*Words[0]).Variable.get();
   }
   // The cell of the expression's one word when that is a literal or a
-  // variable with a cell; nullptr otherwise.
-  TScript_Constant* Single_Operand_Cell(const TScript_File& file) const;
+  // variable with a cell; nullptr otherwise. Inline (Script_File.h).
+  inline TScript_Constant* Single_Operand_Cell(const TScript_File& file) const;
   // Whether a word of the expression or of a sub-expression is a call.
   bool Has_Calls() const;
   // Adds a debug line at the source position of the expression's statement.

@@ -160,7 +160,9 @@ class TScript_Constant {
  private:
   bool m_Holds_List() const { return m_string_list || m_long_list || m_single_list; }
   // Unset, none, Boolean, long or real.
-  bool m_Plain() const { return m_type <= Script_Type::Real && m_type != Script_Type::String; }
+  [[gnu::always_inline]] bool m_Plain() const {
+    return m_type <= Script_Type::Real && m_type != Script_Type::String;
+  }
   // Empties the text, the lists and the three reals.
   void m_Clear_Held();
   // Assign for cells that hold more than scalars.

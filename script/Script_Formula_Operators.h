@@ -4,7 +4,6 @@
 // expressions: whole-number arithmetic and comparisons of two longs, and the
 // Boolean operators. Apply_Script_Operator handles every case.
 
-#include <algorithm>
 #include <cstdint>
 
 #include "script/Script_File_Expressions.h"
@@ -14,9 +13,9 @@
 inline constexpr double Script_Long_Ceiling = 2000000000.0;
 
 // A whole-number result held within those bounds.
-inline std::int32_t Clamped_Script_Long(std::int64_t value) {
-  const auto ceiling = std::int64_t(Script_Long_Ceiling);
-  return std::int32_t(std::clamp(value, -ceiling, ceiling));
+[[gnu::always_inline]] inline std::int32_t Clamped_Script_Long(std::int64_t value) {
+  constexpr auto ceiling = std::int64_t(Script_Long_Ceiling);
+  return std::int32_t(value > ceiling ? ceiling : value < -ceiling ? -ceiling : value);
 }
 
 template <typename T>

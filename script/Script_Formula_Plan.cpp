@@ -185,6 +185,58 @@ class TScript_Formula_Plan::TBuilder {
     }
     lean_index[steps.size()] = std::uint32_t(m_plan.m_lean_steps.size());
     for (TStep& step : m_plan.m_lean_steps) step.Jump = lean_index[step.Jump];
+    m_Fuse_Lean_Steps();
+  }
+
+  // Whether a step of the kind may jump to the step at its Jump.
+  static bool m_Jumps(TStep_Kind kind) {
+    return kind == TStep_Kind::Reference_Argument || kind == TStep_Kind::Variable_Argument ||
+           kind == TStep_Kind::Skip_Unless || kind == TStep_Kind::Fail_Argument ||
+           kind == TStep_Kind::Quick_Get_Or_Skip;
+  }
+  // The kind of one step doing the work of the step and the next one, which
+  // no jump leads to; Fail for a pair that stays apart.
+  static TStep_Kind m_Fused_Kind(const TStep& step, const TStep& next) {
+    if (step.Kind == TStep_Kind::Quick_Get && next.Kind == TStep_Kind::Skip_Unless)
+      return TStep_Kind::Quick_Get_Or_Skip;
+    if (step.Kind == TStep_Kind::Apply_Temporary && next.Kind == TStep_Kind::Exit_Unless &&
+        next.Temporary == step.Target)
+      return TStep_Kind::Apply_Exit_Unless;
+    if (step.Kind == TStep_Kind::Set_Binary && next.Kind == TStep_Kind::Next_Pass)
+      return TStep_Kind::Set_Binary_Pass;
+    return TStep_Kind::Fail;
+  }
+  // Pairs of lean steps run as one, with the jumps led to the same steps;
+  // a call before its statement's end skips that end when it succeeds.
+  void m_Fuse_Lean_Steps() {
+    std::vector<TStep>& steps = m_plan.m_lean_steps;
+    std::vector<bool> jumped_to(steps.size() + 1, false);
+    for (const TStep& step : steps)
+      if (m_Jumps(step.Kind)) jumped_to[step.Jump] = true;
+    std::vector<TStep> fused;
+    std::vector<std::uint32_t> index(steps.size() + 1);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      index[i] = std::uint32_t(fused.size());
+      fused.push_back(steps[i]);
+      TStep& step = fused.back();
+      if (i + 1 == steps.size()) continue;
+      const TStep& next = steps[i + 1];
+      if (step.Kind == TStep_Kind::Call && next.Kind == TStep_Kind::Statement_End) {
+        step.Kind = TStep_Kind::Call_Statement;
+        step.Next_Line = step.Next_Line || next.Next_Line;
+        continue;
+      }
+      const TStep_Kind kind = m_Fused_Kind(step, next);
+      if (kind == TStep_Kind::Fail || jumped_to[i + 1]) continue;
+      step.Kind = kind;
+      step.Next_Line = step.Next_Line || next.Next_Line;
+      if (kind == TStep_Kind::Quick_Get_Or_Skip) step.Jump = next.Jump;
+      index[++i] = std::uint32_t(fused.size() - 1);
+    }
+    index[steps.size()] = std::uint32_t(fused.size());
+    for (TStep& step : fused)
+      if (m_Jumps(step.Kind)) step.Jump = index[step.Jump];
+    steps = std::move(fused);
   }
   void m_Add(TStep step) {
     step.Level = m_level;
@@ -473,9 +525,9 @@ class TScript_Formula_Plan::TBuilder {
          steps[size - 1].Kind != TStep_Kind::Checked_Direct_Call &&
          steps[size - 1].Kind != TStep_Kind::Quick_Get))
       return;
+    // The quick read leaves nothing of the prefill in the temporary, so it
+    // fills it only where the call itself runs.
     TStep& call = steps[size - 1];
-    // The quick read takes no prefill.
-    if (call.Kind == TStep_Kind::Quick_Get) call.Kind = TStep_Kind::Direct_Call;
     call.Prefill = true;
     call.Temporary = steps[size - 2].Temporary;
     call.Block = steps[size - 2].Block;
@@ -585,12 +637,14 @@ class TScript_Formula_Plan::TRun {
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;
 
-  TScript_Constant& Cell(std::uint32_t number) const { return *m_plan.m_cells[number]; }
+  [[gnu::always_inline]] TScript_Constant& Cell(std::uint32_t number) const {
+    return *m_plan.m_cells[number];
+  }
 
-  TScript_Constant* Operand(const TOperand& operand) const {
+  [[gnu::always_inline]] TScript_Constant* Operand(const TOperand& operand) const {
     return m_plan.m_operand_cells[operand.Index];
   }
-  TScript_Constant* Variable_Cell(std::uint32_t index) const {
+  [[gnu::always_inline]] TScript_Constant* Variable_Cell(std::uint32_t index) const {
     return m_plan.m_operand_cells[index];
   }
 
@@ -618,7 +672,7 @@ class TScript_Formula_Plan::TRun {
 
   // A variable as right operand; one without cell is evaluated into the
   // temporary, which keeps the operand before it.
-  void Apply_Variable(TStep& step) const {
+  [[gnu::always_inline]] void Apply_Variable(TStep& step) const {
     const TScript_Constant* cell = Operand(step.Right);
     if (!cell) {
       if (step.Prefill) Prefill(step);
@@ -834,6 +888,10 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
                                     &&store,
                                     &&set_binary,
                                     &&next_pass,
+                                    &&quick_get_or_skip,
+                                    &&apply_exit_unless,
+                                    &&set_binary_pass,
+                                    &&call_statement,
                                     &&steps_done};
   static_assert(std::size(step_code) == std::size_t(TStep_Kind::End) + 1);
   TRun run(*this, file, result);
@@ -971,6 +1029,39 @@ set_binary : {
   if (step->Next_Line) file.Count_Step();
   OVX_PLAN_NEXT_STEP;
 }
+quick_get_or_skip:
+  done = run.Quick_Get(*step) || run.Direct_Call<false>(*step, lean);
+  if (!done) OVX_PLAN_JUMP_TO(step->Jump);
+  OVX_PLAN_NEXT_STEP;
+apply_exit_unless:
+  run.Apply(*step, run.Cell(step->Temporary));
+  if (!run.Cell(step->Target).Get_Boolean()) return TPass::Stopped;
+  done = true;
+  if (step->Next_Line) file.Count_Step();
+  OVX_PLAN_NEXT_STEP;
+set_binary_pass : {
+  TScript_Constant* cell = run.Variable_Cell(step->Variable_Index);
+  if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
+    run.Binary(*step, lean);
+    if (!cell) return TPass::Failed;
+    cell->Take(run.Cell(step->Target));
+  }
+  done = true;
+  if (step->Next_Line) file.Count_Step();
+  run.Clear_Cells();
+  file.Count_Step();
+  file.Count_Step();
+  step = first;
+  OVX_PLAN_NEXT_STEP;
+}
+call_statement:
+  // The statement's end after it is reached only when the call failed.
+  done = run.Call(*step);
+  if (done) {
+    if (step->Next_Line) file.Count_Step();
+    ++step;
+  }
+  OVX_PLAN_NEXT_STEP;
 steps_done:
   return done ? TPass::Done : TPass::Failed;
 }

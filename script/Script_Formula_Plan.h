@@ -82,7 +82,13 @@ class TScript_Formula_Plan {
     Store,          // a set: the value in the target goes to the variable
     Set_Binary,     // a set of a Binary block: two longs' result straight into the variable
     Next_Pass,      // the block's last line ran: the cells are cleared, the next pass begins
-    End,            // after the last step, so that no step checks for the end
+    // Two steps as one, in the steps of runs that cannot reach the nesting
+    // limit:
+    Quick_Get_Or_Skip,  // a Quick_Get and the Skip_Unless after it
+    Apply_Exit_Unless,  // an Apply_Temporary and the Exit_Unless that reads its target
+    Set_Binary_Pass,    // a Set_Binary and the Next_Pass after it
+    Call_Statement,     // a Call and its Statement_End, which only a failure reaches
+    End,                // after the last step, so that no step checks for the end
   };
   static constexpr std::uint32_t Result_Cell = 0;
 

@@ -239,21 +239,6 @@ bool TScript_Formula_Word_Function::Evaluate(TScript_File& file, int indent,
 
 namespace {
 
-// The cell a constant or variable word would copy out; nullptr for other
-// words and for a variable without cell.
-TScript_Constant* Operand_Cell(const TScript_File& file, TScript_Formula_Word& word) {
-  switch (word.Get_Word_Kind()) {
-    case Script_Word::Constant:
-      return &static_cast<TScript_Formula_Word_Constant&>(word).Value;
-    case Script_Word::Variable: {
-      const auto& variable = static_cast<const TScript_Formula_Word_Variable&>(word).Variable;
-      return variable ? variable->Get_Cell(file) : nullptr;
-    }
-    default:
-      return nullptr;
-  }
-}
-
 // The words of an expression without debug lines. A constant or variable
 // operand is read where it lies instead of being copied into the temporary;
 // an operand that fails leaves the previous right operand in place, as it
@@ -270,7 +255,7 @@ bool Evaluate_Quietly(TScript_File& file, int indent, const TScript_Formula_Bloc
       pending = static_cast<const TScript_Formula_Word_Operator&>(*word).Operator_Code;
       operator_seen = true;
     } else if (!operator_seen) {
-      const TScript_Constant* operand = Operand_Cell(file, *word);
+      const TScript_Constant* operand = Script_Operand_Cell(file, *word);
       if (operand) {
         result.Assign(*operand);
         done = true;
@@ -278,7 +263,7 @@ bool Evaluate_Quietly(TScript_File& file, int indent, const TScript_Formula_Bloc
         done = word->Evaluate(file, indent, result);
       }
     } else {
-      const TScript_Constant* operand = Operand_Cell(file, *word);
+      const TScript_Constant* operand = Script_Operand_Cell(file, *word);
       if (!operand) {
         TScript_Constant& cell = temporary.Get();
         if (right && right != &cell) cell.Assign(*right);
@@ -343,10 +328,6 @@ std::string TScript_Formula_Block::Get_Text(int debug_level, const TScript_File&
   std::string text;
   for (const auto& word : Words) text += word->Get_Text(debug_level, file) + " ";
   return "(" + Trim_Text(text) + ")";
-}
-
-TScript_Constant* TScript_Formula_Block::Single_Operand_Cell(const TScript_File& file) const {
-  return Words.size() == 1 ? Operand_Cell(file, *Words[0]) : nullptr;
 }
 
 void TScript_Formula_Block::Debug_Line(TScript_File& file, const std::string& text) const {

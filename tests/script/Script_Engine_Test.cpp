@@ -935,6 +935,33 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
   cases.push_back({"an item at a text",
                    Block(Set(Global(2), Expr(item(5, Expr(g(3))))), Exit_When(Expr(Bool(true)))),
                    false, true});
+  // The lines of an insertion sort's inner loop: a negated condition of a
+  // comparison and an item compared, a call statement with a computed index
+  // and an item as arguments, the last line a sum of two longs; the item
+  // read in the condition within the list (until it reaches 4) and beyond
+  // it (where it reads 0).
+  const auto sort_pass = [&](int index, std::uint16_t comparison, std::int32_t bound) {
+    return Block(
+        Set(Global(1), Expr(g(1), Op(1), Long(1))),
+        Call_Line(built_in(501, Args(TArg{Expr(g(5)), true}, TArg{Expr(g(1))}))),
+        Call_Line(built_in(504, Args(TArg{Expr(g(5)), true}, TArg{Expr(g(1), Op(2), Long(1))},
+                                     TArg{Expr(item(5, Expr(g(1))))}))),
+        Exit_When(Expr(Op(9),
+                       Sub(Expr(g(1), Op(13), Long(1), Op(6),
+                                Sub(Expr(item(5, Expr(g(index))), Op(comparison), Long(bound))))))),
+        Set(Global(2), Expr(g(2), Op(1), g(1))));
+  };
+  cases.push_back({"a sort's inner loop", sort_pass(1, 14, 4)});
+  cases.push_back({"a sort's condition beyond the list", sort_pass(2, 12, 0)});
+  cases.push_back({"a failing argument before a computed one",
+                   Block(Call_Line(built_in(504, Args(TArg{Expr(g(9)), true}, TArg{Expr(Long(1))},
+                                                      TArg{Expr(g(1), Op(1), Long(1))}))),
+                         Exit_When(Expr(Bool(true)))),
+                   true});
+  cases.push_back({"failing call with a computed argument",
+                   Block(Call_Line(built_in(9999, Args(TArg{Expr(g(1), Op(1), Long(1))}))),
+                         Exit_When(Expr(Bool(true)))),
+                   true});
   cases.push_back({"set of two longs into no variable",
                    Block(Set(Global(9), Expr(g(1), Op(1), Long(1))), Exit_When(Expr(Bool(true)))),
                    true});
