@@ -179,11 +179,10 @@ int main() {
   Time_Beside(
       "\"[%A%] + [%B%] * [%C%] - [%D%]\", variables set by number", four,
       [&](TFormula_Line& line) {
-        const int a = Volatile_A, b = Volatile_B, c = Volatile_C, d = Volatile_D;
-        line.Set_Integer_Variable(numbers[0], a);
-        line.Set_Integer_Variable(numbers[1], b);
-        line.Set_Integer_Variable(numbers[2], c);
-        line.Set_Integer_Variable(numbers[3], d);
+        line.Set_Integer_Variable(numbers[0], Volatile_A);
+        line.Set_Integer_Variable(numbers[1], Volatile_B);
+        line.Set_Integer_Variable(numbers[2], Volatile_C);
+        line.Set_Integer_Variable(numbers[3], Volatile_D);
       },
       [] { return Volatile_A + (Volatile_B * Volatile_C - Volatile_D); });
   Free_Formulas();
