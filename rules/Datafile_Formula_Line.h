@@ -706,8 +706,9 @@ class TFormula_Line {
     m_variables.Add_Known_Long(static_cast<int>(static_cast<unsigned>(variable) - 1), value);
   }
   void Set_Real_Variable(int variable, double value) {
-    if (static_cast<unsigned>(variable - 1) < static_cast<unsigned>(m_variables.Known_Count()))
-      m_variables.Add_Known(variable - 1, {value, Formula_Type_Real});
+    const unsigned known = static_cast<unsigned>(variable) - 1;
+    if (known < static_cast<unsigned>(m_variables.Known_Count()))
+      m_variables.Add_Known(static_cast<int>(known), {value, Formula_Type_Real});
   }
   void Set_String_Variable(const std::string& name, const std::string& value);
   void Clear_Variables() { m_variables.Clear(); }

@@ -127,8 +127,10 @@ TEST_F(TFormula_Test, Variables_Set_By_Number_Are_The_Formulas_Own) {
   line.Set_Integer_Variable(a, 4);
   line.Set_Real_Variable(b, 0.5);
   for (const int none :
-       {0, 3, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+       {0, 3, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
     line.Set_Integer_Variable(none, 99);
+    line.Set_Real_Variable(none, 9.5);
+  }
   line.Set_String_Variable("[C]", "x");
   ASSERT_EQ(line.Get_Variables().Count(), 3);
   EXPECT_EQ(line.Get_Variables().Get_Name(1), "[a]");
