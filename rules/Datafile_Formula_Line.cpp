@@ -184,25 +184,27 @@ void TFormula_Object_Pointers::m_clear_all() {
 }
 
 const std::string& TFormula_Variable_List::Get_Name(int index) const {
-  const int known = m_entries[index - 1].Known;
-  return known >= 0 ? m_known[known] : m_names[index - 1];
+  const auto known = static_cast<std::size_t>(m_entry_words[index - 1] >> m_stamp_shift);
+  return known > 0 ? m_known[known - 1] : m_names[index - 1];
 }
 
 const TFormula_Value& TFormula_Variable_List::Get_Value(int index) const {
-  const TEntry& entry = m_entries[index - 1];
+  const std::uint64_t word = m_entry_words[index - 1];
   TFormula_Value& value = m_values[index - 1];
-  value.Set_Empty(entry.Type);
-  if (entry.Type == Formula_Type_Real)
-    value.Real_Value = entry.Value;
-  else if (entry.Type == Formula_Type_Text)
+  const auto type = static_cast<std::uint8_t>(word >> m_type_shift);
+  value.Set_Empty(type);
+  if (type == Formula_Type_Real)
+    value.Real_Value = m_entry_reals[index - 1];
+  else if (type == Formula_Type_Text)
     value.Text_Value = m_texts[index - 1];
   else
-    value.Long_Value = static_cast<std::int32_t>(entry.Value);
+    value.Long_Value = Word_Long(word);
   return value;
 }
 
 void TFormula_Variable_List::m_grow() {
-  m_entries.emplace_back();
+  m_entry_words.emplace_back();
+  m_entry_reals.emplace_back();
   m_names.emplace_back();
   m_texts.emplace_back();
   m_values.emplace_back();
@@ -218,7 +220,9 @@ int TFormula_Variable_List::m_append(const std::string& name, TFormula_Number nu
 
 int TFormula_Variable_List::m_append_unknown(const std::string& name, TFormula_Number number) {
   if (m_count == m_room) m_grow();
-  m_entries[m_count] = TEntry{number.Value, number.Type, -1};
+  const bool real = number.Type == Formula_Type_Real;
+  m_entry_words[m_count] = Number_Word(real ? 0 : Number_Long(number), number.Type);
+  m_entry_reals[m_count] = number.Value;
   std::string& stored = m_names[m_count];
   stored.assign(name);
   for (char& c : stored) c = Formula_Names::Lower_Letter(c);
@@ -250,16 +254,14 @@ const TFormula_Value* TFormula_Variable_List::Find(const std::string& name) cons
 void TFormula_Variable_List::Set_Known_Names(std::vector<std::string> names) {
   m_known = std::move(names);
   m_last_given = {};
-  m_slots.assign(m_known.size(), TSlot{});
+  m_slot_words.assign(m_known.size() + 1, 0);
+  m_slot_reals.assign(m_known.size() + 1, 0);
   m_known_count = static_cast<int>(m_known.size());
   Clear();
 }
 
 void TFormula_Variable_List::m_restamp() {
-  for (TSlot& slot : m_slots) {
-    slot.Stamp = 0;
-    slot.Long_Word = 0;
-  }
+  std::fill(m_slot_words.begin(), m_slot_words.end(), 0);
   m_stamp = 1;
 }
 

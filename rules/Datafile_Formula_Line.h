@@ -191,7 +191,9 @@ inline bool Same_Lower_Name(const std::string& lower, const std::string& name) {
 // A formula's own variable names can be made known in advance: each known
 // name has a slot of its own that holds its latest value, which the
 // compiled steps read straight from the slot; an entry naming one of them
-// keeps only the name's index. Entries keep their numbers compactly; the
+// keeps only the name's index. Entries and slots keep their numbers in
+// whole words, stored as nothing but 64-bit integers and doubles, so that
+// a caller setting several keeps the count and the stamp in registers; the
 // full value of an entry is written out when asked for.
 class TFormula_Variable_List {
  public:
@@ -237,49 +239,74 @@ class TFormula_Variable_List {
   // when there is none since the list was last emptied, the type alone
   // (none or text) when it is no number.
   TFormula_Number Known_Number(int known) const {
-    const TSlot& slot = m_slots[known];
-    if (slot.Stamp == m_stamp) return {slot.Value, slot.Type};
-    return {0, Formula_Type_Real};
+    const std::uint64_t word = m_slot_words[known];
+    if ((word >> m_stamp_shift) != m_stamp) return {0, Formula_Type_Real};
+    const auto type = static_cast<std::uint8_t>(word >> m_type_shift);
+    if (type == Formula_Type_Real) return {m_slot_reals[known], type};
+    return {static_cast<double>(Word_Long(word)), type};
   }
   // Whether known name `known` (0-based) holds a long set since the list
   // was last emptied, and that long.
   bool Known_Long(int known, std::int64_t& value) const {
-    const std::uint64_t word = m_slots[known].Long_Word;
-    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(word));
-    return (word >> 32) == m_stamp;
+    return Tagged_Long(known, Long_Tag(), value);
+  }
+  // The same with the tag Long_Tag gives, which a caller reading several
+  // works out once.
+  bool Tagged_Long(int known, std::uint64_t tag, std::int64_t& value) const {
+    const std::uint64_t word = m_slot_words[known];
+    value = Word_Long(word);
+    return (word >> m_type_shift) == tag;
+  }
+  // The type and stamp of a slot holding a long set since the list was
+  // last emptied.
+  std::uint64_t Long_Tag() const {
+    return std::uint64_t{m_stamp} << (m_stamp_shift - m_type_shift) | Formula_Type_Long;
   }
   // Adds an entry for known name `known` (0-based, in range).
   void Add_Known(int known, TFormula_Number number) {
     if (number.Type == Formula_Type_Long) return Add_Known_Long(known, Number_Long(number));
-    if (m_count == m_room) m_grow();
-    m_entries[m_count++] = TEntry{number.Value, number.Type, known};
-    TSlot& slot = m_slots[known];
-    slot.Long_Word = 0;
-    slot.Value = number.Value;
-    slot.Type = number.Type;
-    slot.Stamp = m_stamp;
+    const bool real = number.Type == Formula_Type_Real;
+    const std::uint64_t word = Number_Word(real ? 0 : Number_Long(number), number.Type);
+    const int count = m_count;
+    if (count == m_room) m_grow();
+    m_slot_words[known] = word | Stamp_Bits();
+    m_slot_reals[known] = number.Value;
+    m_entry_words[count] = word | Known_Bits(known);
+    m_entry_reals[count] = number.Value;
+    m_count = count + 1;
   }
-  // The same for a long.
+  // The same for a long, where a `known` out of range adds nothing. No
+  // branch depends on `known`, so that a caller setting several in a row
+  // keeps the count in a register: a value out of range goes to the spare
+  // slot after the known ones and to the entry past the count.
   void Add_Known_Long(int known, std::int32_t value) {
-    if (m_count == m_room) m_grow();
-    const double real = value;
-    m_entries[m_count++] = TEntry{real, Formula_Type_Long, known};
-    TSlot& slot = m_slots[known];
-    slot.Long_Word = static_cast<std::uint32_t>(value) | std::uint64_t{m_stamp} << 32;
-    slot.Value = real;
-    slot.Type = Formula_Type_Long;
-    slot.Stamp = m_stamp;
+    const bool in_range = static_cast<unsigned>(known) < static_cast<unsigned>(m_known_count);
+    const std::uint64_t word = Number_Word(value, Formula_Type_Long);
+    const int count = m_count;
+    if (count == m_room) m_grow();
+    m_slot_words[in_range ? known : m_known_count] = word | Stamp_Bits();
+    m_entry_words[count] = word | Known_Bits(known);
+    m_count = count + in_range;
   }
 
  private:
-  // One entry: its number and type (a text's type with the number 0; the
-  // text is in m_texts) and its known name's index, or -1 with its name in
-  // m_names.
-  struct TEntry {
-    double Value;
-    std::uint8_t Type;
-    std::int32_t Known;
-  };
+  // A word holds a long field in its low 32 bits and a type above it; an
+  // entry's word has its known name's index plus 1 (0: not known) at the
+  // top, a slot's word the stamp it was set under.
+  static constexpr int m_type_shift = 32;
+  static constexpr int m_stamp_shift = 40;
+
+  static std::uint64_t Number_Word(std::int32_t value, std::uint8_t type) {
+    return static_cast<std::uint32_t>(value) | std::uint64_t{type} << m_type_shift;
+  }
+  static std::uint64_t Known_Bits(int known) {
+    return (std::uint64_t{static_cast<std::uint32_t>(known)} + 1) << m_stamp_shift;
+  }
+  static std::int32_t Word_Long(std::uint64_t word) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(word));
+  }
+  std::uint64_t Stamp_Bits() const { return std::uint64_t{m_stamp} << m_stamp_shift; }
+
   // The bytes of the known name last looked up, as it was given, and its
   // index; kept for names of 8 to 16 characters, whose first and last eight
   // are all of them.
@@ -299,17 +326,6 @@ class TFormula_Variable_List {
       *this = {size, Formula_Names::Load_Eight(name.data()),
                Formula_Names::Load_Eight(name.data() + size - 8), known};
     }
-  };
-  // A known name's latest value; it counts only while its stamp is the
-  // list's, so that emptying the list needs no more than a new stamp. A
-  // long is kept as one as well, in one word with a stamp of its own above
-  // it, which is the list's only while the value is a long (0, never the
-  // list's, else).
-  struct TSlot {
-    std::uint64_t Long_Word = 0;
-    double Value = 0;
-    std::uint8_t Type = Formula_Type_Real;
-    std::uint32_t Stamp = 0;
   };
   // A long's number as the long.
   static std::int32_t Number_Long(TFormula_Number number) {
@@ -331,16 +347,25 @@ class TFormula_Variable_List {
   // After the stamp has gone all the way round: no slot keeps its value.
   void m_restamp();
 
-  // Entries beyond the count keep their storage for reuse.
-  std::vector<TEntry> m_entries;
+  // Entries beyond the count keep their storage for reuse. An entry is
+  // its word and, for a real, the real (a text's type with the long field
+  // 0: the text is in m_texts; a name that is not known is in m_names).
+  std::vector<std::uint64_t> m_entry_words;
+  std::vector<double> m_entry_reals;
   std::vector<std::string> m_names;
   std::vector<std::string> m_texts;
   mutable std::vector<TFormula_Value> m_values;  // entries' values as last asked for
   int m_room = 0;                                // entries with storage
   std::vector<std::string> m_known;
   mutable TGiven_Name m_last_given;  // Size 0 (none) until a name of the right length is found
-  std::vector<TSlot> m_slots;        // per known name
-  std::uint32_t m_stamp = 1;
+  // A known name's latest value, and the spare one's: its word, and for a
+  // real the real. It counts only while its stamp is the list's, so that
+  // emptying the list needs no more than a new stamp (0 is never the
+  // list's).
+  std::vector<std::uint64_t> m_slot_words = std::vector<std::uint64_t>(1, 0);
+  std::vector<double> m_slot_reals = std::vector<double>(1, 0);
+  // Short, so that no store of a count or an entry's word can change it.
+  std::uint16_t m_stamp = 1;
   int m_known_count = 0;
   int m_count = 0;
 };
@@ -618,8 +643,9 @@ class TFormula_Program {
     TFormula_Number Number{0, Formula_Type_Long};
   };
   // A step as Run_Longs takes it: its place among the whole-number steps
-  // (End, the three plain kinds, then four ways of applying each of the
-  // three operators), the variable's index and the long of the step.
+  // (Datafile_Formula_Line_Program.cpp), the variable's index (or a
+  // multiply-add's long to add) and the long of the step (or the second
+  // variable's index of a step that reads two).
   struct TLong_Step {
     std::uint8_t Target;
     std::int32_t Known;
@@ -632,6 +658,7 @@ class TFormula_Program {
   void m_push(const TOperand& operand);
   void m_add(TStep step, int stack_change);
   bool m_all_longs();
+  static TLong_Step m_joined_step(const std::vector<TLong_Step>& steps, std::size_t& next);
 
   std::vector<TStep> m_steps;
   std::vector<TLong_Step> m_long_steps;  // the same steps, when they are all whole-number ones
@@ -676,12 +703,12 @@ class TFormula_Line {
   // name. Setting a number that is none of the formula's does nothing.
   int Find_Variable(const std::string& name) const;
   void Set_Integer_Variable(int variable, std::int32_t value) {
-    if (static_cast<unsigned>(variable - 1) < static_cast<unsigned>(m_variables.Known_Count()))
-      m_variables.Add_Known_Long(variable - 1, value);
+    m_variables.Add_Known_Long(static_cast<int>(static_cast<unsigned>(variable) - 1), value);
   }
   void Set_Real_Variable(int variable, double value) {
-    if (static_cast<unsigned>(variable - 1) < static_cast<unsigned>(m_variables.Known_Count()))
-      m_variables.Add_Known(variable - 1, {value, Formula_Type_Real});
+    const unsigned known = static_cast<unsigned>(variable) - 1;
+    if (known < static_cast<unsigned>(m_variables.Known_Count()))
+      m_variables.Add_Known(static_cast<int>(known), {value, Formula_Type_Real});
   }
   void Set_String_Variable(const std::string& name, const std::string& value);
   void Clear_Variables() { m_variables.Clear(); }

@@ -324,17 +324,75 @@ bool TFormula_Program::m_compile_operand(const TFormula_Word& word, TOperand& re
 
 #undef OVX_FORMULA_APPLY_CASES
 
+// The places of the whole-number steps: the plain kinds, then four ways of
+// applying each of the three operators (on the stack, a long in the step,
+// to a long in the step, a variable), then the joined steps that the
+// compiled steps leave as two or three: pushing a variable and applying an
+// operator to it and a second variable; the same, followed by applying a
+// second operator to the value below and that result; multiplying by a
+// long and adding another.
+namespace Long_Place {
+constexpr std::uint8_t End = 0, Push_Number = 1, Push_Variable = 2, Drop = 3;
+constexpr std::uint8_t Apply = 4;  // + operator place * 4 + way
+constexpr std::uint8_t Way_Stack = 0, Way_Long = 1, Way_To_Number = 2, Way_Variable = 3;
+constexpr std::uint8_t Push_Pair = 16;   // + operator place
+constexpr std::uint8_t Apply_Pair = 19;  // + outer place * 3 + inner place
+constexpr std::uint8_t Multiply_Add = 28;
+constexpr int Operator_Places = 3;  // add, subtract, multiply
+
+constexpr std::uint8_t Applying(int op_place, int way) {
+  return static_cast<std::uint8_t>(Apply + op_place * 4 + way);
+}
+// The operator place of an applying step of that way; -1 for any other.
+constexpr int Operator_Place(std::uint8_t place, int way) {
+  return place >= Apply && place < Push_Pair && (place - Apply) % 4 == way ? (place - Apply) / 4
+                                                                           : -1;
+}
+}  // namespace Long_Place
+
+// Joins a step with the ones after it where a joined step does the same;
+// `steps[next]` is the first one not taken yet. The first step (onto the
+// empty stack) stays as it is.
+TFormula_Program::TLong_Step TFormula_Program::m_joined_step(const std::vector<TLong_Step>& steps,
+                                                             std::size_t& next) {
+  const TLong_Step step = steps[next++];
+  if (next == 1 || next >= steps.size()) return step;
+  const TLong_Step& second = steps[next];
+  if (step.Target == Long_Place::Push_Variable) {
+    const int inner = Long_Place::Operator_Place(second.Target, Long_Place::Way_Variable);
+    if (inner < 0) return step;
+    ++next;
+    const int outer = next < steps.size()
+                          ? Long_Place::Operator_Place(steps[next].Target, Long_Place::Way_Stack)
+                          : -1;
+    if (outer < 0)
+      return {static_cast<std::uint8_t>(Long_Place::Push_Pair + inner), step.Known, second.Known};
+    ++next;
+    return {static_cast<std::uint8_t>(Long_Place::Apply_Pair + outer * Long_Place::Operator_Places +
+                                      inner),
+            step.Known, second.Known};
+  }
+  if (Long_Place::Operator_Place(step.Target, Long_Place::Way_Long) != 2) return step;
+  const int added = Long_Place::Operator_Place(second.Target, Long_Place::Way_Long);
+  if (added != 0 && added != 1) return step;
+  const std::int64_t addend = added == 0 ? second.Value : -second.Value;
+  if (addend != static_cast<std::int32_t>(addend)) return step;
+  ++next;
+  return {Long_Place::Multiply_Add, static_cast<std::int32_t>(addend), step.Value};
+}
+
 // Every number in the steps is a long and every operator adds, subtracts or
-// multiplies: the steps are kept again as Run_Longs takes them.
+// multiplies: the steps are kept again as Run_Longs takes them, joined
+// where they can be.
 bool TFormula_Program::m_all_longs() {
-  m_long_steps.clear();
+  std::vector<TLong_Step> plain;
   for (const TStep& step : m_steps) {
     const std::int64_t whole =
         step.Number.Type == Formula_Type_Long ? static_cast<std::int64_t>(step.Number.Value) : 0;
     if (step.Code < Apply_Stack) {
-      if (step.Code == Push_Number && step.Number.Type != Formula_Type_Long) break;
-      const int target = step.Code == End ? 0 : step.Code + 1;
-      m_long_steps.push_back({static_cast<std::uint8_t>(target), step.Known, whole});
+      if (step.Code == Push_Number && step.Number.Type != Formula_Type_Long) return false;
+      const int target = step.Code == End ? Long_Place::End : step.Code + 1;
+      plain.push_back({static_cast<std::uint8_t>(target), step.Known, whole});
       continue;
     }
     const int op = step.Code & 15;
@@ -345,77 +403,114 @@ bool TFormula_Program::m_all_longs() {
                                                       : -1;
     if (op_place < 0 || way == Apply_Number ||
         (way == Apply_To_Number && step.Number.Type != Formula_Type_Long))
-      break;
-    const int way_place = way == Apply_Stack       ? 0
-                          : way == Apply_Long      ? 1
-                          : way == Apply_To_Number ? 2
-                                                   : 3;
-    m_long_steps.push_back(
-        {static_cast<std::uint8_t>(4 + op_place * 4 + way_place), step.Known, whole});
+      return false;
+    const int way_place = way == Apply_Stack       ? Long_Place::Way_Stack
+                          : way == Apply_Long      ? Long_Place::Way_Long
+                          : way == Apply_To_Number ? Long_Place::Way_To_Number
+                                                   : Long_Place::Way_Variable;
+    plain.push_back({Long_Place::Applying(op_place, way_place), step.Known, whole});
   }
-  if (m_long_steps.size() == m_steps.size()) return true;
   m_long_steps.clear();
-  return false;
+  for (std::size_t next = 0; next < plain.size();)
+    m_long_steps.push_back(m_joined_step(plain, next));
+  return true;
 }
-
-// Longs of 32 bits added, subtracted or multiplied stay exact in 64 bits;
-// each result is checked against the 32-bit range at once.
-#define OVX_FORMULA_LONG_CASES(place, op)                        \
-  case 4 + place * 4:                                            \
-    top = Long_Operation(op, values[--below], top);              \
-    break;                                                       \
-  case 5 + place * 4:                                            \
-    top = Long_Operation(op, top, step->Value);                  \
-    break;                                                       \
-  case 6 + place * 4:                                            \
-    top = Long_Operation(op, step->Value, top);                  \
-    break;                                                       \
-  case 7 + place * 4: {                                          \
-    std::int64_t right;                                          \
-    if (!variables.Known_Long(step->Known, right)) return false; \
-    top = Long_Operation(op, top, right);                        \
-    break;                                                       \
-  }
 
 namespace {
 
-[[gnu::always_inline]] inline std::int64_t Long_Operation(int code, std::int64_t l,
+[[gnu::always_inline]] inline std::int64_t Long_Operation(int place, std::int64_t l,
                                                           std::int64_t r) {
-  return code == Formula_Op::Add ? l + r : code == Formula_Op::Subtract ? l - r : l * r;
+  return place == 0 ? l + r : place == 1 ? l - r : l * r;
 }
 
 }  // namespace
+
+// Longs of 32 bits added, subtracted or multiplied stay exact in 64 bits;
+// each result is checked against the 32-bit range at once.
+#define OVX_LONG_READ(known, into) \
+  if (!variables.Tagged_Long(known, tag, into)) return false
+
+#define OVX_LONG_APPLY_CASES(place)                             \
+  case Long_Place::Applying(place, Long_Place::Way_Stack):      \
+    top = Long_Operation(place, values[--below], top);          \
+    break;                                                      \
+  case Long_Place::Applying(place, Long_Place::Way_Long):       \
+    top = Long_Operation(place, top, step->Value);              \
+    break;                                                      \
+  case Long_Place::Applying(place, Long_Place::Way_To_Number):  \
+    top = Long_Operation(place, step->Value, top);              \
+    break;                                                      \
+  case Long_Place::Applying(place, Long_Place::Way_Variable): { \
+    std::int64_t right;                                         \
+    OVX_LONG_READ(step->Known, right);                          \
+    top = Long_Operation(place, top, right);                    \
+    break;                                                      \
+  }                                                             \
+  case Long_Place::Push_Pair + place: {                         \
+    values[below++] = top;                                      \
+    std::int64_t l, r;                                          \
+    OVX_LONG_READ(step->Known, l);                              \
+    OVX_LONG_READ(static_cast<int>(step->Value), r);            \
+    top = Long_Operation(place, l, r);                          \
+    break;                                                      \
+  }
+
+#define OVX_LONG_PAIR_CASE(outer, inner)                                      \
+  case Long_Place::Apply_Pair + outer* Long_Place::Operator_Places + inner: { \
+    std::int64_t l, r;                                                        \
+    OVX_LONG_READ(step->Known, l);                                            \
+    OVX_LONG_READ(static_cast<int>(step->Value), r);                          \
+    const std::int64_t pair = Long_Operation(inner, l, r);                    \
+    if (pair != static_cast<std::int32_t>(pair)) return false;                \
+    top = Long_Operation(outer, top, pair);                                   \
+    break;                                                                    \
+  }
 
 // The steps are taken by their place among the whole-number steps; End
 // stops.
 [[gnu::always_inline]] inline bool TFormula_Program::Run_Longs(
     const TFormula_Variable_List& variables, std::int32_t& result) const {
   if (!m_longs_only || variables.Known_Count() < m_known_count) return false;
+  const std::uint64_t tag = variables.Long_Tag();
   std::int64_t values[Max_Stack + 1];
   values[0] = 0;
   int below = 1;
   const TLong_Step* step = m_long_steps.data();
   std::int64_t top = step->Value;
-  if (step->Target == 2 && !variables.Known_Long(step->Known, top)) return false;
+  if (step->Target == Long_Place::Push_Variable) OVX_LONG_READ(step->Known, top);
   for (;;) {
     switch ((++step)->Target) {
-      case 0:
+      case Long_Place::End:
         result = static_cast<std::int32_t>(top);
         return true;
-      case 1:
+      case Long_Place::Push_Number:
         values[below++] = top;
         top = step->Value;
         break;
-      case 2:
+      case Long_Place::Push_Variable:
         values[below++] = top;
-        if (!variables.Known_Long(step->Known, top)) return false;
+        OVX_LONG_READ(step->Known, top);
         break;
-      case 3:
+      case Long_Place::Drop:
         top = values[--below];
         break;
-        OVX_FORMULA_LONG_CASES(0, Formula_Op::Add)
-        OVX_FORMULA_LONG_CASES(1, Formula_Op::Subtract)
-        OVX_FORMULA_LONG_CASES(2, Formula_Op::Multiply)
+        OVX_LONG_APPLY_CASES(0)
+        OVX_LONG_APPLY_CASES(1)
+        OVX_LONG_APPLY_CASES(2)
+        OVX_LONG_PAIR_CASE(0, 0)
+        OVX_LONG_PAIR_CASE(0, 1)
+        OVX_LONG_PAIR_CASE(0, 2)
+        OVX_LONG_PAIR_CASE(1, 0)
+        OVX_LONG_PAIR_CASE(1, 1)
+        OVX_LONG_PAIR_CASE(1, 2)
+        OVX_LONG_PAIR_CASE(2, 0)
+        OVX_LONG_PAIR_CASE(2, 1)
+        OVX_LONG_PAIR_CASE(2, 2)
+      case Long_Place::Multiply_Add:
+        top *= step->Value;
+        if (top != static_cast<std::int32_t>(top)) return false;
+        top += step->Known;
+        break;
       default:
         __builtin_unreachable();
     }
@@ -423,7 +518,9 @@ namespace {
   }
 }
 
-#undef OVX_FORMULA_LONG_CASES
+#undef OVX_LONG_PAIR_CASE
+#undef OVX_LONG_APPLY_CASES
+#undef OVX_LONG_READ
 
 // ---- The compiled path of a line ----
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,14 @@ TEST_F(TFormula_Test, Compiled_Formulas_Read_Their_Variables_As_The_Tree_Does) {
         "[big] + [level] - [level]", "[level] * [level] - 49", "2 * 3 + [level]",
         "[level] - 2 * 3 ^ 2", "(1 + 2) * [level] - 4 / 2", "[big] * -1 - 1", "0 - [big] - 2",
         "[level] * 0 * -1 ^ -1", "[level] [big] * 2", "[level] + [rate]", "[big] * [big]",
-        "[unset] * 2 + [level]", "[level] [name]"})
+        "[unset] * 2 + [level]", "[level] [name]",
+        // Steps joined into one: two variables and the value below, a pair
+        // of variables pushed, a multiply-add; each with a result leaving
+        // the 32-bit range inside the joined step and after it.
+        "[level] + [level] * [level] - 1", "[level] - [level] * [big]", "[big] + [level] * [level]",
+        "[level] - [level] * [level] * 2", "[level] - [big] * [level] * 2", "[level] * 3 + 4",
+        "[level] * 3 - 4", "[big] * 2 + 1", "[big] * 1 + 1", "[level] * -1 - 2147483647",
+        "[big] * 1 - 1 + 2", "[rate] * 3 + 4", "[level] * [rate] + [level] * [level]"})
     Expect_Same_As_Tree(text, variables);
 }
 
@@ -118,8 +126,11 @@ TEST_F(TFormula_Test, Variables_Set_By_Number_Are_The_Formulas_Own) {
   EXPECT_EQ(line.Find_Variable("[c]"), 0);
   line.Set_Integer_Variable(a, 4);
   line.Set_Real_Variable(b, 0.5);
-  line.Set_Integer_Variable(0, 99);
-  line.Set_Integer_Variable(3, 99);
+  for (const int none :
+       {0, 3, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    line.Set_Integer_Variable(none, 99);
+    line.Set_Real_Variable(none, 9.5);
+  }
   line.Set_String_Variable("[C]", "x");
   ASSERT_EQ(line.Get_Variables().Count(), 3);
   EXPECT_EQ(line.Get_Variables().Get_Name(1), "[a]");
@@ -133,6 +144,13 @@ TEST_F(TFormula_Test, Variables_Set_By_Number_Are_The_Formulas_Own) {
   EXPECT_EQ(line.Evaluate_Real(), 0) << "an evaluation frees the variables";
   ASSERT_TRUE(line.Parse("[c] + 1", error));
   EXPECT_EQ(line.Find_Variable("[a]"), 0) << "a new parse knows its own variables only";
+}
+
+TEST_F(TFormula_Test, A_Line_Never_Parsed_Has_No_Variables_To_Set_By_Number) {
+  TFormula_Line line;
+  for (const int none : {1, 0, 2}) line.Set_Integer_Variable(none, 5);
+  EXPECT_EQ(line.Get_Variables().Count(), 0);
+  EXPECT_EQ(line.Evaluate_Real(), 0);
 }
 
 // Each variable the formula reads keeps its latest value where the steps
@@ -154,6 +172,24 @@ TEST_F(TFormula_Test, A_Formulas_Variables_Hold_Only_What_Was_Set_Since_The_Last
   line.Set_String_Variable("[a]", "x");
   line.Set_Integer_Variable("[b]", 2);
   EXPECT_EQ(line.Evaluate_Real(), 200) << "a text is no number: the tree answers";
+}
+
+// Emptying the list leaves the old values behind under an old stamp: once
+// the stamps have gone all the way round, none of them may count again.
+TEST_F(TFormula_Test, A_Value_Set_Before_The_Stamps_Went_Round_Is_Gone) {
+  TFormula_Line line;
+  std::string error;
+  ASSERT_TRUE(line.Parse("[a] * 2 + [b]", error));
+  const int a = line.Find_Variable("[a]");
+  for (const int clears : {65535, 65536, 65535}) {
+    line.Set_Integer_Variable(a, 5);
+    line.Set_Real_Variable("[b]", 0.5);
+    EXPECT_EQ(line.Evaluate_Real(), 10.5);
+    line.Set_Integer_Variable(a, 4);
+    line.Set_Integer_Variable("[b]", 1);
+    for (int n = 0; n < clears; ++n) line.Clear_Variables();
+    EXPECT_EQ(line.Evaluate_Real(), 0) << clears << " times emptied";
+  }
 }
 
 TEST_F(TFormula_Test, Deeply_Bracketed_Formulas_Give_What_The_Tree_Gives) {
