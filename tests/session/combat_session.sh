@@ -20,16 +20,17 @@
 # at a status-bar time the session keeps. The end dialog lists only the
 # person's empire and its Escape returns to the system view. The event log's
 # Combat filter lists the combat's entry, and its details link opens the
-# combat details, which Escape closes over the log; its replay link plays the
-# combat again (the computer's ships clicked into the sector list), the same
-# ships leaving at the same status-bar times (within one 50 ms sample) and
-# ending at the clock and with the sides of the combat fought, and returns to
-# the log. After one more turn the newest autosave (read by
-# SESSION_GAME_FACTS) holds a combat report for each empire, whose combat the
-# combat log beside it holds, the report counts both of the computer's ships
-# lost, the computer empire has no ships left, and each of the person's ships
-# that fired fired first at the enemy it was aimed at; the game menu then
-# quits with exit code 0. Shots of each step are kept in SHOT_FOLDER.
+# combat details, listing both of the computer's ships destroyed, which Escape
+# closes over the log; its replay link plays the combat again (the computer's
+# ships clicked into the sector list), the same ships leaving at the same
+# status-bar times (within one 50 ms sample) and ending at the clock and with
+# the sides of the combat fought, and returns to the log. After one more turn
+# the newest autosave (read by SESSION_GAME_FACTS) holds a combat report for
+# each empire, whose combat the combat log beside it holds, the report counts
+# both of the computer's ships lost, the computer empire has no ships left,
+# and each of the person's ships that fired fired first at the enemy it was
+# aimed at; the game menu then quits with exit code 0. Shots of each step are
+# kept in SHOT_FOLDER.
 #
 #   combat_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -53,7 +54,7 @@ session_begin combat-session
 # dialog's title strip is the picture's tab colour.
 log_x=$((223 + 15 + 39 * 11 + 18)) log_panel_x=$((805 + 60))
 details_title=$(((1024 - 800) / 2 + 310)),5,324A6E
-log_link=$(dirname "$0")/log_link.py
+log_link=$(dirname "$0")/log_link.py details_losses=$(dirname "$0")/details_losses.py
 # The combat display: the quadrant map's overview and the open scene above
 # the panels; a drag selects the ships within drag_reach pixels of the
 # person's marks; a move is sent move_reach pixels beside it; with two
@@ -297,6 +298,13 @@ link=$("$log_link" "$shots/session_combat_log_combat.png") ||
 click "$game" $link
 park "$game"
 expect_pixels combat_details 10 "$details_title"
+# The details list both of the computer's ships destroyed, none of the
+# person's.
+computer_lost=$("$details_losses" "$shots/session_combat_combat_details.png" 1E5AA0)
+person_lost=$("$details_losses" "$shots/session_combat_combat_details.png" 961E28)
+[ "$computer_lost" = 2 ] && [ "$person_lost" = 0 ] ||
+  fail "the combat details list $computer_lost of the computer's ships destroyed," \
+    "$person_lost of the person's"
 xdotool key Escape
 sleep 1
 park "$game"
