@@ -65,7 +65,8 @@ clock=$(dirname "$0")/combat_clock.py watch=$(dirname "$0")/combat_watch.py
 overview=(20 565 250 195) scene=(40 40 944 480)
 drag_reach=40 move_reach=150
 # How far apart in ms the ends of a combat and its replay may lie: a few
-# frames' steps on a busy machine.
+# frames' steps, or one step of the replay's last frames and a sample more
+# when a busy machine makes those longer.
 replay_end_within=500
 # How far apart in ms a ship may leave a combat and its replay: one sample of
 # the combat log. The replay runs four times as fast up to this many ms
@@ -377,11 +378,13 @@ for ((i = 0; i < 240; ++i)); do
   fi
 done
 [ "$replay_back" = 1 ] || fail "the replay did not return to the event log"
-# The replay ends as the combat fought did: at the same clock, within a few
-# frames' steps, with the same sides left.
+# The replay ends as the combat fought did: at the same clock, within the
+# steps of its last frames, with the same sides left.
 [ -n "${replay_at:-}" ] || fail "the replay showed no end dialog"
+step=$(("$("$watch" step "$work/replayed.txt")" + loss_within))
+within=$((step > replay_end_within ? step : replay_end_within))
 diff=$((replay_at > ended_at ? replay_at - ended_at : ended_at - replay_at))
-[ "$diff" -le "$replay_end_within" ] && [ "$replay_left" = "$computer_left" ] ||
+[ "$diff" -le "$within" ] && [ "$replay_left" = "$computer_left" ] ||
   fail "the replay ended at $replay_at ms (computer left $replay_left), the combat at $ended_at"
 # The same ships leave the replay's overview at the times they left the
 # combat's.

@@ -5,6 +5,7 @@ leave it, by the status bar's clock.
 Usage: combat_watch.py watch WINDOW_ID SECONDS OUT.txt
        combat_watch.py losses WATCH.txt
        combat_watch.py same FOUGHT.txt REPLAY.txt WITHIN_MS
+       combat_watch.py step WATCH.txt
 
 watch reads the window (its X id, as x_screenshot prints it) back from the
 X server as fast as it answers, for at most SECONDS or until it is ended
@@ -24,6 +25,9 @@ same compares the losses of a combat and of its replay: the same number, and
 each one's times within WITHIN_MS of the other's (the times each lies
 between, widened by WITHIN_MS, meet). Exit code 1, with both lists, when
 they differ.
+
+step prints the longest step of the clock, in ms, among the last LAST_STEPS
+readings: what a frame of the display moved it by as the watch ended.
 """
 import ctypes
 import signal
@@ -38,6 +42,8 @@ from combat_marker import MIN_PATCH, NEAR, SIDES, patches
 # list's first two entries' emblems and their left edges in it.
 OVERVIEW = (20, 565, 250, 195)
 EMBLEM_ROW, EMBLEMS = (302, 618, 115, 1), (0, 114)
+# The readings step looks at.
+LAST_STEPS = 10
 # The seconds between reads.
 READ_PAUSE = 0.005
 Z_PIXMAP = 2
@@ -188,6 +194,11 @@ def same(fought, replay, within):
                for (a1, b1), (a2, b2) in zip(fought, replay))
 
 
+def last_step(seen):
+    clocks = [clock for clock, _ in seen[-LAST_STEPS - 1:]]
+    return max((b - a for a, b in zip(clocks, clocks[1:])), default=0)
+
+
 def main():
     args = sys.argv[1:]
     if len(args) == 4 and args[0] == "watch":
@@ -203,6 +214,9 @@ def main():
         print("combat_watch: the combat lost ships at %s, the replay at %s" % (fought, replay),
               file=sys.stderr)
         return 1
+    if len(args) == 2 and args[0] == "step":
+        print(last_step(read_watch(args[1])))
+        return 0
     sys.exit(__doc__)
 
 
