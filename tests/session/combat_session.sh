@@ -23,14 +23,14 @@
 # combat details, listing both of the computer's ships destroyed, which Escape
 # closes over the log; its replay link plays the combat again (the computer's
 # ships clicked into the sector list), the same ships leaving at the same
-# status-bar times (within one 50 ms sample) and ending at the clock and with
-# the sides of the combat fought, and returns to the log. After one more turn
-# the newest autosave (read by SESSION_GAME_FACTS) holds a combat report for
-# each empire, whose combat the combat log beside it holds, the report counts
-# both of the computer's ships lost, the computer empire has no ships left,
-# and each of the person's ships that fired fired first at the enemy it was
-# aimed at; the game menu then quits with exit code 0. Shots of each step are
-# kept in SHOT_FOLDER.
+# status-bar times (within one 50 ms sample and a frame of the display) and
+# ending at the clock and with the sides of the combat fought, and returns to
+# the log. After one more turn the newest autosave (read by
+# SESSION_GAME_FACTS) holds a combat report for each empire, whose combat the
+# combat log beside it holds, the report counts both of the computer's ships
+# lost, the computer empire has no ships left, and each of the person's ships
+# that fired fired first at the enemy it was aimed at; the game menu then
+# quits with exit code 0. Shots of each step are kept in SHOT_FOLDER.
 #
 #   combat_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -69,7 +69,7 @@ drag_reach=40 move_reach=150
 # when a busy machine makes those longer.
 replay_end_within=500
 # How far apart in ms a ship may leave a combat and its replay: one sample of
-# the combat log. The replay runs four times as fast up to this many ms
+# the combat log (and a frame of the display, which combat_watch.py adds). The replay runs four times as fast up to this many ms
 # before the combat's first loss, then twice as fast as time passes.
 loss_within=50 replay_slow_before=4000
 # The orders panel's run and faster buttons (1 and 4); the run-time list's

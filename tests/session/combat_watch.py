@@ -22,9 +22,10 @@ show as one, the same way in a combat and its replay; only the marks that
 never come back count.
 
 same compares the losses of a combat and of its replay: the same number, and
-each one's times within WITHIN_MS of the other's (the times each lies
-between, widened by WITHIN_MS, meet). Exit code 1, with both lists, when
-they differ.
+each one's times within WITHIN_MS and a frame of the other's (the times each
+lies between, widened by WITHIN_MS and the longer of the two runs' usual
+frame step before the loss, meet): the sector list may show a loss a frame
+after the scene. Exit code 1, with both lists, when they differ.
 
 step prints the longest step of the clock, in ms, among the last LAST_STEPS
 readings: what a frame of the display moved it by as the watch ended.
@@ -42,6 +43,8 @@ from combat_marker import MIN_PATCH, NEAR, SIDES, patches
 # list's first two entries' emblems and their left edges in it.
 OVERVIEW = (20, 565, 250, 195)
 EMBLEM_ROW, EMBLEMS = (302, 618, 115, 1), (0, 114)
+# The ms before a loss over which same finds the usual frame step.
+FRAME_LOOK = 2000
 # The readings step looks at.
 LAST_STEPS = 10
 # The seconds between reads.
@@ -187,11 +190,22 @@ def losses(seen):
     return sorted(found)
 
 
-def same(fought, replay, within):
+def frame_step(seen, until):
+    """The middle step of the clock over the FRAME_LOOK ms before the time."""
+    clocks = sorted({clock for clock, _ in seen if until - FRAME_LOOK <= clock <= until})
+    steps = sorted(b - a for a, b in zip(clocks, clocks[1:]))
+    return steps[len(steps) // 2] if steps else 0
+
+
+def same(fought_seen, replay_seen, within):
+    fought, replay = losses(fought_seen), losses(replay_seen)
     if len(fought) != len(replay):
         return False
-    return all(a2 - within <= b1 and a1 - within <= b2
-               for (a1, b1), (a2, b2) in zip(fought, replay))
+    for (a1, b1), (a2, b2) in zip(fought, replay):
+        reach = within + max(frame_step(fought_seen, b1), frame_step(replay_seen, b2))
+        if a2 - reach > b1 or a1 - reach > b2:
+            return False
+    return True
 
 
 def last_step(seen):
@@ -208,9 +222,10 @@ def main():
             print(after, by)
         return 0
     if len(args) == 4 and args[0] == "same":
-        fought, replay = losses(read_watch(args[1])), losses(read_watch(args[2]))
-        if same(fought, replay, int(args[3])):
+        fought_seen, replay_seen = read_watch(args[1]), read_watch(args[2])
+        if same(fought_seen, replay_seen, int(args[3])):
             return 0
+        fought, replay = losses(fought_seen), losses(replay_seen)
         print("combat_watch: the combat lost ships at %s, the replay at %s" % (fought, replay),
               file=sys.stderr)
         return 1
