@@ -267,7 +267,10 @@ computer_left=0
 "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$second_picture" \
   >/dev/null 2>&1 && computer_left=1
 [ "$computer_left" = 0 ] || fail "the end dialog lists the computer empire as well"
-# The clock holds where the combat ended while the end dialog shows.
+# The clock holds where the combat ended while the end dialog shows: it is
+# read from a shot taken after the dialog was seen (the wait's shot may come
+# before the end).
+snap combat_ended
 ended_at=$("$clock" "$shots/session_combat_combat_ended.png") || fail "the end's clock does not read"
 "$watch" losses "$work/fought.txt" >"$work/fought_losses.txt"
 [ "$(wc -l <"$work/fought_losses.txt")" = 2 ] ||
