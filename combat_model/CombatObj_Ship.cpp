@@ -534,7 +534,9 @@ void TCombatObj_Ship::Dying_Step(float t) {
     Burst_Timer = 0;
   }
   Dying_Time_Left -= s;
-  if (Dying_Time_Left <= 0) {
+  // A replay's wreck leaves when the recording says it did: its own dying
+  // time is drawn afresh and would end it early.
+  if (Dying_Time_Left <= 0 && !Ship_Replaying()) {
     Final_Explosion();
     Queue_For_Deletion();
   }

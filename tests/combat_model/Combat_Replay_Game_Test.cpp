@@ -3,7 +3,8 @@
 // 20 ms frames under another game seed. Every recorded shot and hit comes
 // back under its recorded piece id, the pieces keep within one sample of
 // their recorded samples, two replays give the same frames, and the game
-// is byte for byte what it was before each replay.
+// is byte for byte what it was before each replay. The ships an armed
+// fleet destroys leave the replay at the times they left the fight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "combat_model/Combat_Background.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Log.h"
@@ -37,9 +39,11 @@
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "support/Combat_Fixture_Game.h"
 #include "support/Combat_War_Sector.h"
 #include "support/Shipped_Game.h"
 #include "turn/EndTurn_CommandLine.h"
+#include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
 
 namespace {
@@ -66,6 +70,8 @@ struct TReplay_Game_Run {
   std::set<std::int32_t> Shots;
   int Hits = 0, Hits_Found = 0, Strays = 0, Samples = 0;
   bool Ended = false;
+  // When each ship left the scene, by the combat's clock in ms.
+  std::map<std::int32_t, double> Departures;
 };
 
 // The largest distance between two samples of each piece in the block.
@@ -99,6 +105,14 @@ std::string Replay_Game_Frame() {
     line += buffer;
   }
   return line;
+}
+
+// The ships of the scene that have left it since the last frame, at the
+// combat's clock.
+void Replay_Game_Note_Departures(const std::set<std::int32_t>& ships, TReplay_Game_Run& run) {
+  for (const std::int32_t ship : ships)
+    if (!run.Departures.count(ship) && !Combat_Draw_Object_List->Get_Piece_By_Id(ship))
+      run.Departures.emplace(ship, double(Combat_Elapsed_Ms));
 }
 
 // The records the frame applied, checked against the pieces as they stand.
@@ -141,6 +155,11 @@ TReplay_Game_Run Replay_Game_Run(std::int32_t combat_id, bool ground) {
   }
   TCombat_Log& log = dynamic_cast<TCombat_Log&>(*Combat_Log);
   const auto steps = Replay_Game_Sample_Steps(log.Replay_Records());
+  std::set<std::int32_t> ships;
+  for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n)
+    if (const TCombat_Draw_Object& piece = *Combat_Draw_Object_List->Get_Piece(n);
+        piece.Get_Type_Code() == Combat_Piece_Kind::Ship)
+      ships.insert(piece.Piece_Id);
   Combat_Running = true;
   for (int frame = 0; frame < Replay_Game_Most_Frames && !Combat_Ended; ++frame) {
     const std::int32_t from = log.Replay_Position;
@@ -154,6 +173,7 @@ TReplay_Game_Run Replay_Game_Run(std::int32_t combat_id, bool ground) {
       Combat_Ground_Render::CombatFrameMove();
     else
       Combat_Space_Render::CombatFrameMove();
+    Replay_Game_Note_Departures(ships, run);
   }
   run.Ended = Combat_Ended;
   Combat_Running = false;
@@ -282,6 +302,38 @@ TEST_F(Combat_Replay_Game, ASpaceCombatReplaysItsShotsAndHitsAndLeavesTheGameAsI
     Add_War_Ship(empire, home.System, home.Sector, parts, Line_Of_Battle);
   ASSERT_TRUE(Process_And_Load());
   Expect_Replays(CLK::Space_Combat_Start, false);
+}
+
+// The combat fixture's decisive fight: the person's fleet of two ships of
+// two weapons each destroys the computer's two unarmed ships, which have no
+// drive to leave by, fought in the background in 50 ms steps. Every ship destroyed leaves the
+// replay on the first frame whose clock reaches its recorded removal, not when the wreck's own
+// dying time, drawn again in the replay, runs out.
+TEST_F(Combat_Replay_Game, DestroyedShipsLeaveTheReplayAtTheirRecordedTimes) {
+  TCombat_Fixture_Place place;
+  ASSERT_TRUE(Make_Combat_Fixture_Game(place, 2, true, 0, false));
+  Bring_Combat_Fixture_Fleet(place);
+  Start_Combat_Log();
+  ASSERT_TRUE(Start_Background_Space_Combat(place.System, place.Sector, false, false));
+  while (Background_Space_Combat_Step(50)) {
+  }
+  const std::int32_t combat_id = Game_Options->f_combat_counter;
+  std::map<std::int32_t, double> removals;
+  TCombat_Log log;
+  ASSERT_TRUE(log.Find_Replay(combat_id));
+  for (std::int32_t n = 1; n <= log.Replay_Records().Count(); ++n)
+    if (const TCombat_Log_Rec& r = log.Replay_Records().Record(n); r.Kind == CLK::Piece_Removed)
+      removals.emplace(r.Value[0], r.Time / 100.0);
+  const TReplay_Game_Run run = Replay_Game_Run(combat_id, false);
+  int losses = 0;
+  for (const auto& [ship, left] : run.Departures) {
+    const auto removed = removals.find(ship);
+    ASSERT_NE(removed, removals.end()) << "ship " << ship << " left, never removed";
+    ++losses;
+    EXPECT_GE(left, removed->second) << "ship " << ship << " left before its recorded removal";
+    EXPECT_LT(left, removed->second + Replay_Game_Frame_Ms) << "ship " << ship;
+  }
+  EXPECT_EQ(losses, 2) << "both computer ships destroyed";
 }
 
 TEST_F(Combat_Replay_Game, AGroundCombatReplaysItsShotsAndHitsAndLeavesTheGameAsItWas) {

@@ -24,13 +24,16 @@
 // ground combats. With "armed" the person's two ships carry two weapons
 // each, for the X session of the weapon chooser; with "fleet" they also move
 // as one fleet and meet the computer's ships together, for the X session of
-// orders given to both. With "reports" the person looks at the home system
-// and sector, as a new game's first turn shows them, for the X session of
-// the report frames.
+// orders given to both. With "decisive" the computer's two ships, met by
+// that fleet, carry no weapons and no drive to leave by, so that the
+// person's fleet destroys them all, for the X session of a combat won. With
+// "reports" the person looks at the home system and sector, as a new game's
+// first turn shows them, for the X session of the report frames.
 //
 //   session_combat_game RUN_FOLDER GAME_FILE
 //                       [recorded | colony | orders | transfers | research |
-//                        ground | armed | fleet | reports | machines PASSWORD]
+//                        ground | armed | fleet | decisive | reports |
+//                        machines PASSWORD]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, for a recorded
 // combat "replay COMBAT_ID" after it, for the ground combats "ground
@@ -361,14 +364,16 @@ int main(int argc, char** argv) {
   const bool transfers = argc == 4 && mode == "transfers";
   const bool research = argc == 4 && mode == "research";
   const bool ground = argc == 4 && mode == "ground";
-  const bool fleet = argc == 4 && mode == "fleet";
+  const bool decisive = argc == 4 && mode == "decisive";
+  const bool fleet = decisive || (argc == 4 && mode == "fleet");
   const bool armed = fleet || (argc == 4 && mode == "armed");
   const bool reports = argc == 4 && mode == "reports";
   if (argc != 3 && !recorded && !colony && !orders && !transfers && !research && !ground &&
       !armed && !reports) {
     std::fprintf(stderr,
                  "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | transfers | "
-                 "research | ground | armed | fleet | reports | machines PASSWORD]\n",
+                 "research | ground | armed | fleet | decisive | reports | machines "
+                 "PASSWORD]\n",
                  argv[0]);
     return 2;
   }
@@ -384,7 +389,8 @@ int main(int argc, char** argv) {
               : transfers ? Make_Transfers_Game(place)
               : research  ? Make_Research_Game(place)
               : ground    ? Make_Ground_Game(place, colonies)
-                          : Make_Combat_Fixture_Game(place, armed ? 2 : 1, fleet) &&
+                          : Make_Combat_Fixture_Game(place, armed ? 2 : 1, fleet, decisive ? 0 : 1,
+                                                     !decisive) &&
                              (!colony || Add_Fixture_Colony(place));
   if (made && machines) Make_Different_Machines_Game(file, argv[4]);
   if (made && reports) Look_At_Home();

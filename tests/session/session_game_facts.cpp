@@ -77,6 +77,12 @@
 //   fired ID WEAPON TARGET TIME each weapon-fired record of that combat, in
 //                               order: the firing piece, the weapon's
 //                               number, the target piece and the time in ms
+//   lost ID EMPIRE              each ship that combat's report counts lost
+//                               (destroyed or gone): its piece and owner
+//   losses EMPIRE CAME LEFT CLASS
+//                               each row of the report's loss table for each
+//                               empire in it: how many of the class came and
+//                               how many are left
 //   current SYSTEM              the system the main screen shows
 //   planet ID CELL              the person's home planet and its entry in
 //                               its sector's list
@@ -463,6 +469,28 @@ long Farthest_Early_Move(const TCombat_Log_Record_Storage& records, std::int32_t
   return started ? std::lround(farthest) : -1;
 }
 
+// The ships the report counts lost, and each empire's rows of its loss
+// table.
+void Print_First_Combat_Losses(const TCombat_Message_Values& report) {
+  constexpr std::uint8_t Lost_Damage = 100;
+  TCombat_Message_Entry entry;
+  std::vector<std::uint16_t> empires;
+  for (int n = 1; n <= report.Count(); ++n) {
+    report.Get_Entry(n, entry);
+    if (std::find(empires.begin(), empires.end(), entry.Start_Empire) == empires.end())
+      empires.push_back(entry.Start_Empire);
+    if (entry.Piece_Type == Combat_Piece_Kind::Ship && entry.End_Damage >= Lost_Damage)
+      std::printf("lost %d %d\n", entry.Piece_Id, int(entry.Start_Empire));
+  }
+  std::vector<TCombat_Loss_Row> rows;
+  for (const std::uint16_t empire : empires) {
+    report.Build_Loss_Table(empire, rows);
+    for (const TCombat_Loss_Row& row : rows)
+      std::printf("losses %d %s %s %s\n", int(empire), row.Start_Count.c_str(),
+                  row.End_Count.c_str(), row.Class_Name.c_str());
+  }
+}
+
 void Print_First_Combat_Records(const TEmpire& person) {
   const TCombat_Message_Values* report = First_Combat_Report(person);
   TCombat_Log log;
@@ -479,6 +507,7 @@ void Print_First_Combat_Records(const TEmpire& person) {
     if (const TCombat_Log_Rec& r = records.Record(n); r.Kind == Combat_Log_Kind::Weapon_Fired)
       std::printf("fired %d %d %d %u\n", r.Value[0], r.Value[1], r.Value[2],
                   r.Time / Log_Stamps_Per_Ms);
+  Print_First_Combat_Losses(*report);
 }
 
 void Print_Research_And_Intelligence(TEmpire& person) {

@@ -1,6 +1,6 @@
-// The combat fixture: a small shipped-content game in which two armed ships
-// of a computer empire wait in the person's home sector beside the home
-// planet, and the person's fleet of two armed ships (one weapon each, or as
+// The combat fixture: a small shipped-content game in which two ships of a
+// computer empire, armed unless asked otherwise, wait in the person's home
+// sector beside the home planet, and the person's fleet of two armed ships (one weapon each, or as
 // many as asked) stands in a neighbour
 // sector, ordered into the home sector: ending the turn brings them
 // together.
@@ -22,11 +22,14 @@ struct TCombat_Fixture_Place {
 inline constexpr std::int32_t Combat_Fixture_Seed = 83;
 
 // A crewed ship of the empire in the sector with the number of weapons,
-// ready to move, its parts in the first slots of its first deck; its object.
+// ready to move (without a drive, when asked, it cannot), its parts in the
+// first slots of its first deck; its object.
 inline TSpace_Object* Add_Combat_Fixture_Ship(std::uint16_t empire, std::int32_t system,
-                                              std::int32_t sector, int weapons = 1) {
+                                              std::int32_t sector, int weapons = 1,
+                                              bool drive = true) {
   std::vector<const char*> parts{"Command Bridge", "Crew Quarters", "Supply Tank I",
-                                 "Plate Armour I", "Ion Drive I"};
+                                 "Plate Armour I"};
+  if (drive) parts.push_back("Ion Drive I");
   parts.insert(parts.end(), std::size_t(weapons), "Mass Driver I");
   auto design = std::make_unique<TVehicle_Design>();
   design->Empire_Id = empire;
@@ -54,10 +57,12 @@ inline TSpace_Object* Add_Combat_Fixture_Ship(std::uint16_t empire, std::int32_t
 
 // False when the game cannot be made; else the home sector where the ships
 // meet and the sector the fleet comes from. The person's ships carry the
-// number of weapons; the first leads a fleet of its own, which the second
-// joins when asked.
+// number of weapons, the computer's theirs (and no drive, when asked, so
+// that they cannot leave); the first of the person's leads a fleet of its
+// own, which the second joins when asked.
 inline bool Make_Combat_Fixture_Game(TCombat_Fixture_Place& place, int own_weapons = 1,
-                                     bool one_fleet = false) {
+                                     bool one_fleet = false, int computer_weapons = 1,
+                                     bool computer_drives = true) {
   TNew_Game_Setup setup;
   setup.Seed = Combat_Fixture_Seed;
   setup.Players = 2;
@@ -71,7 +76,8 @@ inline bool Make_Combat_Fixture_Game(TCombat_Fixture_Place& place, int own_weapo
   place = {home.System, home.Sector, War_Neighbour_Sector(home)};
   if (place.Fleet_Sector == 0) return false;
   for (int n = 0; n < 2; ++n)
-    if (!Add_Combat_Fixture_Ship(2, place.System, place.Sector)) return false;
+    if (!Add_Combat_Fixture_Ship(2, place.System, place.Sector, computer_weapons, computer_drives))
+      return false;
   std::uint16_t fleet = 0;
   for (int n = 0; n < 2; ++n) {
     TSpace_Object* ship = Add_Combat_Fixture_Ship(1, place.System, place.Fleet_Sector, own_weapons);
