@@ -207,7 +207,8 @@ function(ovx_add_interface_pictures)
             ${tools}/make_game_setup_pictures.py
             ${tools}/make_report_bottom_pictures.py ${tools}/make_report_pictures.py
             ${tools}/pixel_canvas.py ${tools}/pictograms.py ${tools}/empire_table.py
-            ${tools}/empire_folders.tsv ${CMAKE_BINARY_DIR}/content.stamp
+            ${tools}/empire_folders.tsv ${CMAKE_SOURCE_DIR}/content/data/VehicleSizes.txt
+            ${CMAKE_BINARY_DIR}/content.stamp
     COMMENT "Drawing the interface pictures")
   add_custom_target(ovx_pictures ALL DEPENDS ${stamp})
   add_dependencies(ovx_pictures ovx_content)

@@ -150,16 +150,17 @@ std::int32_t TStellar_Object_Type::Evaluate_Planet_Formula_3(std::int32_t star_c
 
 namespace {
 
-std::string Picture_In_Form(const std::string& name, int form) {
+using TPicture_Folder = std::string (TPath_Settings::*)(const std::string&) const;
+
+std::string Picture_In_Form(const std::string& name, int form, TPicture_Folder folder) {
   switch (form) {
     case File_Name_Bare:
       return name;
     case File_Name_Full:
-      return Path_Settings ? Path_Settings->Get_Planet_Picture(name) : std::string();
+      return Path_Settings ? (Path_Settings.get()->*folder)(name) : std::string();
     case File_Name_Relative:
-      return Path_Settings
-                 ? Path_Settings->Make_Relative_Path(Path_Settings->Get_Planet_Picture(name))
-                 : std::string();
+      return Path_Settings ? Path_Settings->Make_Relative_Path((Path_Settings.get()->*folder)(name))
+                           : std::string();
     default:
       return {};
   }
@@ -168,11 +169,16 @@ std::string Picture_In_Form(const std::string& name, int form) {
 }  // namespace
 
 std::string TStellar_Object_Type::Get_Picture_File(int form) const {
-  return Picture_In_Form(First_Picture, form);
+  return Picture_In_Form(First_Picture, form, &TPath_Settings::Get_Planet_Picture);
 }
 
+// A planet's second picture is its surface, which lives in the surface
+// pictures' folder; every other kind keeps its second picture beside the
+// first.
 std::string TStellar_Object_Type::Get_Second_Picture_File(int form) const {
-  return Picture_In_Form(Second_Picture, form);
+  return Picture_In_Form(Second_Picture, form,
+                         Planet_Details ? &TPath_Settings::Get_Planet_Surface_Picture
+                                        : &TPath_Settings::Get_Planet_Picture);
 }
 
 // ---- Loading ----

@@ -94,7 +94,8 @@ class TStellar_Object_Type {
   std::int32_t Evaluate_Planet_Formula_2(std::int32_t star_count, std::int32_t location) const;
   std::int32_t Evaluate_Planet_Formula_3(std::int32_t star_count, std::int32_t location) const;
   // Form 1 the name, 2 the full path in "pictures\planets\", 4 that path
-  // relative to the program folder; any other form an empty text.
+  // relative to the program folder; any other form an empty text. A planet's
+  // second picture is looked up in "pictures\planetsurface\" instead.
   std::string Get_Picture_File(int form) const;
   std::string Get_Second_Picture_File(int form) const;
 

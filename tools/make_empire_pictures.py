@@ -7,8 +7,8 @@ Usage: tools/make_empire_pictures.py [CONTENT_FOLDER]
 The textures are simple patterns in the empire's two colours; the flag set
 (the emblem in three sizes and two insignia at their fixed places), the race
 picture (two sizes), the ship-set sheet (42 x 42 cells), the ship-style
-box's cruiser and the destroyer portrait are drawn with pixel_canvas. The same run always gives the same
-bytes.
+box's cruiser and every hull's ship portrait are drawn with pixel_canvas.
+The same run always gives the same bytes.
 """
 import os
 import struct
@@ -285,21 +285,128 @@ def cruiser_picture(main, second, length=46, half=10):
     return c
 
 
-def destroyer_ship_portrait(main, second):
-    """The design editor's portrait of the destroyer hull: 280 x 280, seen
-    from above, bow up, on the colour key, sized to the destroyer's slot
-    layout (four cells of 44 around the middle)."""
+# Hull word of "[%ShipSet%]_<word>_Ship_Portrait.bmp" -> how its portrait is
+# drawn: a ship's plan scaled across and along, or a drawing of its own kind.
+SHIP_PLANS = {"Scout": (50, 62, 1), "Escort": (60, 72, 1), "Frigate": (74, 86, 1),
+              "Destroyer": (100, 100, 1), "Cruiser": (108, 100, 2),
+              "Battleship": (116, 100, 3), "Dreadnought": (122, 100, 4)}
+BASE_RADII = {"Outpost": 70, "Station": 100, "Citadel": 128}
+ENGINE_GLOW = (255, 190, 90)
+
+
+def hull_body(main):
+    return main if sum(main) > 150 else shade(main, 180)
+
+
+def scaled(points, across, along):
+    """The points scaled about the picture's middle, in percent."""
+    return [(140 + round((x - 140) * across / 100), 140 + round((y - 140) * along / 100))
+            for x, y in points]
+
+
+def ship_plan(c, body, second, across, along, decks):
+    """A warship seen from above, bow up: the destroyer's plan at 100 / 100,
+    narrower and shorter for the light hulls, broader with more decks for the
+    heavy ones."""
+    wings = min(across, 112)
+    c.polygon(scaled([(140, 6), (196, 92), (206, 236), (172, 274), (108, 274), (74, 236),
+                      (84, 92)], across, along), shade(body, 70))
+    c.polygon(scaled([(140, 18), (186, 96), (194, 230), (166, 262), (114, 262), (86, 230),
+                      (94, 96)], across, along), body)
+    c.polygon(scaled([(84, 150), (20, 214), (24, 250), (86, 222)], wings, along),
+              shade(body, 120))
+    c.polygon(scaled([(196, 150), (260, 214), (256, 250), (194, 222)], wings, along),
+              shade(body, 120))
+    (x0, y0), (x1, y1) = scaled([(134, 40), (146, 240)], across, along)
+    c.fill(x0, y0, x1 - x0, y1 - y0, second)
+    for deck in range(2, decks + 1):
+        (dx, dy), = scaled([(140 - 30 * (deck % 2 * 2 - 1) * (deck // 2), 110 + 24 * deck)],
+                           across, along)
+        c.fill(dx - 8, dy - 8, 16, 16, second)
+    (ex0, ey0), (ex1, ey1) = scaled([(110, 262), (170, 270)], across, along)
+    c.fill(ex0, ey0, ex1 - ex0, max(ey1 - ey0, 4), ENGINE_GLOW)
+
+
+def base_plan(c, body, second, radius):
+    """A station seen from above: a ring on spokes round a hub, larger with
+    the base's size."""
+    c.disc(280, 280, 2 * radius, shade(body, 70))
+    c.disc(280, 280, 2 * radius - 16, body)
+    c.disc(280, 280, 2 * radius - 48, shade(body, 55))
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        c.line(140, 140, 140 + dx * (radius - 12), 140 + dy * (radius - 12), body, 12)
+    c.disc(280, 280, radius // 2 + 16, shade(body, 120))
+    c.disc(280, 280, radius // 4 + 8, second)
+
+
+def fighter_plan(c, body, second, span, twin):
+    """A delta wing, bow up; the heavy frame with two tails."""
+    c.polygon([(140, 140 - span), (140 + span, 140 + span // 2), (140, 140 + span // 4),
+               (140 - span, 140 + span // 2)], body)
+    c.fill(134, 140 - span // 2, 12, span, second)
+    for side in ((-1, 1) if twin else (0,)):
+        x = 140 + side * span // 2
+        c.polygon([(x, 140), (x + 8, 140 + span // 2 + 14), (x - 8, 140 + span // 2 + 14)],
+                  shade(body, 120))
+    c.fill(128, 140 + span // 4, 24, 6, ENGINE_GLOW)
+
+
+def small_craft_plan(c, body, second, word):
+    """The pods and frames that are no warships."""
+    if word == "Troops":
+        c.fill(96, 56, 88, 168, shade(body, 70))
+        c.disc(280, 2 * 56, 88, shade(body, 70))
+        c.fill(104, 64, 72, 152, body)
+        for row in range(4):
+            c.fill(118, 86 + 34 * row, 44, 14, second)
+        c.fill(110, 224, 60, 8, ENGINE_GLOW)
+    elif word == "Mine":
+        for n in range(8):
+            dx, dy = ((1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1))[n]
+            c.line(140, 140, 140 + dx * 70, 140 + dy * 70, shade(body, 120), 6)
+        c.disc(280, 280, 100, body)
+        c.disc(280, 280, 36, second)
+    elif word == "Satellite":
+        c.fill(20, 122, 240, 36, shade(second, 60))
+        for x in range(26, 258, 26):
+            c.fill(x, 126, 20, 28, second)
+        c.fill(100, 100, 80, 80, body)
+        c.ring(280, 280, 40, 6, shade(body, 60))
+    else:
+        c.polygon([(140, 40), (200, 220), (140, 190), (80, 220)], body)
+        c.disc(280, 230, 40, second)
+        c.fill(120, 196, 40, 8, ENGINE_GLOW)
+
+
+def ship_portrait(word, main, second):
+    """The design editor's portrait of one hull: 280 x 280 on the colour key,
+    drawn after its hull word."""
     c = Canvas(280, 280, MAGENTA)
-    body = main if sum(main) > 150 else shade(main, 180)
-    c.polygon([(140, 6), (196, 92), (206, 236), (172, 274), (108, 274), (74, 236), (84, 92)],
-              shade(body, 70))
-    c.polygon([(140, 18), (186, 96), (194, 230), (166, 262), (114, 262), (86, 230), (94, 96)],
-              body)
-    c.polygon([(84, 150), (20, 214), (24, 250), (86, 222)], shade(body, 120))
-    c.polygon([(196, 150), (260, 214), (256, 250), (194, 222)], shade(body, 120))
-    c.fill(134, 40, 12, 200, second)
-    c.fill(110, 262, 60, 8, (255, 190, 90))
+    body = hull_body(main)
+    if word in SHIP_PLANS:
+        ship_plan(c, body, second, *SHIP_PLANS[word])
+    elif word in BASE_RADII:
+        base_plan(c, body, second, BASE_RADII[word])
+    elif word in ("Fighter", "HeavyFighter"):
+        fighter_plan(c, body, second, 60 if word == "Fighter" else 84, word == "HeavyFighter")
+    else:
+        small_craft_plan(c, body, second, word)
     return c
+
+
+def ship_portrait_words():
+    """The hull word of every "Ship Portrait 1" of the vehicle sizes file."""
+    path = os.path.join(ROOT, "content", "data", "VehicleSizes.txt")
+    prefix, suffix = "[%ShipSet%]_", "_Ship_Portrait.bmp"
+    words = []
+    with open(path, encoding="cp1252") as f:
+        for line in f:
+            key, _, value = line.partition(":=")
+            value = value.strip()
+            if key.strip() == "Ship Portrait 1" and value.startswith(prefix) and \
+                    value.endswith(suffix):
+                words.append(value[len(prefix):-len(suffix)])
+    return words
 
 
 def layout_pictures():
@@ -318,8 +425,9 @@ def layout_pictures():
         # The portrait of vehicle size 4, which the player set-up's ship styles show.
         yield folder, folder + "_Destroyer_Portrait.bmp", cruiser_picture(main_colour, second,
                                                                           40, 8)
-        yield folder, folder + "_Destroyer_Ship_Portrait.bmp", destroyer_ship_portrait(
-            main_colour, second)
+        for word in ship_portrait_words():
+            yield folder, f"{folder}_{word}_Ship_Portrait.bmp", ship_portrait(word, main_colour,
+                                                                              second)
         for suffix, form in MARKER_TEXTURES.items():
             yield folder, folder + suffix, marker_texture(main_colour, second, symbol, form,
                                                           empire["layout"])

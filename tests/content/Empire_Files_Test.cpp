@@ -23,6 +23,7 @@
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "platform/Game_Files.h"
+#include "platform/Image_Files.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_File.h"
@@ -169,6 +170,36 @@ TEST_F(Empire_Files, Every_Empire_Brings_Its_Own_Layout_For_Every_Hull) {
       EXPECT_GT(layout->Slot_Count, 0);
     }
     Free_Inventory_Layouts();
+  }
+}
+
+// The design editor lays the hull's slots over its ship portrait: every
+// empire has one of its own for every hull, 280 x 280 on the magenta key with
+// the hull across the middle.
+TEST_F(Empire_Files, Every_Empire_Has_A_Ship_Portrait_For_Every_Hull) {
+  ASSERT_TRUE(Load_Formulas());
+  ASSERT_TRUE(Load_Vehicle_Unit_Types());
+  ASSERT_TRUE(Load_Vehicle_Sizes());
+  ASSERT_GT(Vehicle_Size_Count, 0);
+  for (const std::string& folder : Folders) {
+    const std::string ship_set = Definition(folder).Get_Ship_Set_Name();
+    for (int n = 1; n <= Vehicle_Size_Count; ++n) {
+      SCOPED_TRACE(folder + ", " + Vehicle_Sizes[n]->Name);
+      std::string path;
+      Vehicle_Sizes[n]->Get_Ship_Portrait_File(ship_set, File_Name_Full, path);
+      ASSERT_TRUE(Game_Files::File_Exists(path)) << path;
+      EXPECT_NE(Lower_Case_Text(path).find("\\" + Lower_Case_Text(ship_set) + "_"),
+                std::string::npos)
+          << path;
+      const std::vector<std::uint8_t> bytes = Read_Bytes(path);
+      TPlatform_Bitmap bitmap;
+      std::string error;
+      ASSERT_TRUE(Read_Bmp(bytes.data(), bytes.size(), bitmap, error)) << error;
+      ASSERT_EQ(bitmap.Width, 280);
+      ASSERT_EQ(bitmap.Height, 280);
+      EXPECT_EQ(bitmap.Pixels[0] & 0xFFFFFF, 0xFF00FFu) << "the key at the corner";
+      EXPECT_NE(bitmap.Pixels[140 * 280 + 140] & 0xFFFFFF, 0xFF00FFu) << "the hull in the middle";
+    }
   }
 }
 

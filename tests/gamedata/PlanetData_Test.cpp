@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Path_Settings.h"
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
@@ -78,6 +79,34 @@ TEST_F(PlanetData_Test, TheShippedFilesLoadCleanlyAndHangTogether) {
   EXPECT_GT(planet.Evaluate_Planet_Formula_2(1, TGame_Settings::Make_Location(2, 0)), 0);
   EXPECT_EQ(planet.Get_Picture_File(3), "");
   EXPECT_EQ(planet.Get_Picture_File(1), planet.First_Picture);
+}
+
+// A planet's second picture is its surface, kept with the surface pictures;
+// a star's glow stays beside the star's own picture. Reading it from the
+// planet pictures' folder would find no surface at all.
+TEST_F(PlanetData_Test, SecondPicturesAreLookedUpInTheirKindsFolder) {
+  Load_Shipped();
+  bool planet_seen = false, star_seen = false;
+  for (int n = 1; n <= Stellar_Object_Type_Count; ++n) {
+    const TStellar_Object_Type& type = *Get_Stellar_Object_Type(n);
+    SCOPED_TRACE(type.Name);
+    EXPECT_EQ(type.Get_Picture_File(File_Name_Full),
+              Path_Settings->Get_Planet_Picture(type.First_Picture));
+    const std::string second = type.Get_Second_Picture_File(File_Name_Full);
+    if (type.Kind == Stellar_Kind::Planet) {
+      planet_seen = true;
+      EXPECT_EQ(second, Path_Settings->Get_Planet_Surface_Picture(type.Second_Picture));
+      EXPECT_NE(second.find("planetsurface\\"), std::string::npos) << second;
+      EXPECT_EQ(type.Get_Second_Picture_File(File_Name_Relative),
+                Path_Settings->Make_Relative_Path(second));
+    } else if (type.Kind == Stellar_Kind::Star) {
+      star_seen = true;
+      EXPECT_EQ(second, Path_Settings->Get_Planet_Picture(type.Second_Picture));
+    }
+    EXPECT_EQ(type.Get_Second_Picture_File(File_Name_Bare), type.Second_Picture);
+    EXPECT_EQ(type.Get_Second_Picture_File(3), "");
+  }
+  EXPECT_TRUE(planet_seen && star_seen);
 }
 
 TEST_F(PlanetData_Test, AtmospherePlanetTypesFollowTheirKeywords) {

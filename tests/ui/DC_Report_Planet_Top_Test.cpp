@@ -1,16 +1,18 @@
 // The planet top panel over a small shipped game, with no display: what a
 // viewer sees of an own, a foreign, a partly seen and an unowned planet
 // (texts by place, emblem, status icons), the production as the system
-// delivers it, the net row kept until the next Set_Object, the replay form
-// and the help regions.
+// delivers it, the net row kept until the next Set_Object, the replay form,
+// the help regions and the picture files it shows.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Formats.h"
+#include "core/Path_Settings.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -273,6 +275,25 @@ TEST_F(Planet_Top, TheTenHelpRegionsAreRebuiltOnEveryRefresh) {
   const std::int32_t count = panel->f_help_region_count;
   panel->Refresh();
   EXPECT_EQ(panel->f_help_region_count, count);
+}
+
+// The panel shows the type's own picture and zooms into the planet's surface
+// picture, which lives with the surface pictures, not beside the planet
+// pictures; looked up there the zoom region would be missing.
+TEST_F(Planet_Top, ThePictureAndTheSurfaceZoomAreFilesOfTheRunFolder) {
+  auto panel = Panel(1, home_id);
+  const TPlanet& planet = Planet(home_id);
+  EXPECT_EQ(panel->f_portrait_path, planet.Get_Picture_File(File_Name_Full));
+  EXPECT_TRUE(File_Exists(panel->f_portrait_path)) << panel->f_portrait_path;
+  ASSERT_GE(panel->f_help_regions.size(), 2u);
+  const THelp_Area_Region_Rec& zoom = panel->f_help_regions[1];
+  ASSERT_EQ(zoom.Kind, 2) << "the zoom region comes first";
+  EXPECT_EQ(zoom.Text,
+            Path_Settings->Get_Planet_Surface_Picture(planet.Get_Portrait_File(File_Name_Bare)));
+  EXPECT_TRUE(File_Exists(zoom.Text)) << zoom.Text;
+  EXPECT_EQ(zoom.Extra, home_id);
+  EXPECT_EQ(std::tie(zoom.Left, zoom.Top, zoom.Width, zoom.Height),
+            std::make_tuple(6, 6, 128, 128));
 }
 
 TEST_F(Planet_Top, AClickAsksForThePlanetReportAsTheCurrentEmpire) {
