@@ -294,6 +294,15 @@ TEST_F(Combat_Strategic, A_Planet_Given_Sets_Up_Its_Ground_Combat_With_Ground_Ca
     if (const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(card.Piece_Id))
       ground_card = ground_card || piece->Get_Type_Code() >= Combat_Piece_Kind::Ground_Unit;
   EXPECT_TRUE(ground_card);
+  // The planet's card shows its type's picture, not the wide surface view.
+  bool planet_card = false;
+  for (const TStrategic_Piece_Card& card : window.f_entries)
+    if (card.Object_Kind == Space_Object_Kind::Planet && card.Portrait > 0) {
+      planet_card = true;
+      EXPECT_EQ(window.f_portraits[std::size_t(card.Portrait) - 1].File,
+                Space_Object_List->Get_Object_By_ID(planet)->Get_Picture_File(2));
+    }
+  EXPECT_TRUE(planet_card);
   window.Panel_Button_Clicked(15);
   window.Panel_Button_Clicked(18);
   for (int tick = 0; tick < 40 && !window.Finished(); ++tick) window.Timer_Step(20);

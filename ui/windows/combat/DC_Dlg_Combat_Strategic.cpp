@@ -318,7 +318,11 @@ void TDC_Dlg_Combat_Strategic::Add_Card(const TCombat_Draw_Object& piece,
   card.Piece_Id = piece.Piece_Id;
   card.Object_Kind = object.Get_Kind();
   card.Owner = object.Get_Owner_Empire();
-  card.Portrait = Portrait_For(object.Get_Portrait_File(2));
+  // A planet's card shows its type's picture; its second picture is the
+  // wide surface view, which a card's square would squash.
+  card.Portrait =
+      Portrait_For(object.Get_Kind() == Space_Object_Kind::Planet ? object.Get_Picture_File(2)
+                                                                  : object.Get_Portrait_File(2));
   std::vector<std::string> lines;
   if (f_direct_x) {
     TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
