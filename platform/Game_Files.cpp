@@ -426,6 +426,10 @@ std::string Real_Path(const std::string& game_path) {
   return Resolve(game_path).Real;
 }
 
+std::string Shown_Path(const std::string& game_path) {
+  return Utf8_To_Windows_1252(Real_Path(game_path));
+}
+
 bool File_Exists(const std::string& game_path) {
   return Resolve(game_path).Kind_Of == Kind::File;
 }

@@ -27,6 +27,11 @@ namespace Game_Files {
 // they stand (trusted roots may contain them).
 std::string Real_Path(const std::string& game_path);
 
+// A game path as messages show it to the player: the real path on disk
+// (absolute, "/" between folders, each existing name in its case on disk),
+// in Windows-1252 like every game text.
+std::string Shown_Path(const std::string& game_path);
+
 bool File_Exists(const std::string& game_path);    // an entry that is not a folder
 bool Folder_Exists(const std::string& game_path);  // a folder
 // Size in bytes of the file; -1 when there is no such file.

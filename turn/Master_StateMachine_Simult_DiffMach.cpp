@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Global_Formats.h"
 #include "core/Host_Interface.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 #include "rules/Main_Strings_Sections.h"
@@ -23,15 +24,15 @@ std::string Machine_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Master_StateMachine, entry);
 }
 
-// Tells the player (or the host) where the file to send is; the answer goes
-// back to the state machine.
+// Tells the player (or the host) where the file to send is, as their system
+// writes the path; the answer goes back to the state machine.
 void Ask_About_File(int title, int text, const std::string& file_name, int tag) {
-  Show_Message_With_Callback(Machine_Text(title),
-                             Replace_Placeholder(Machine_Text(text), Machine_Text(24), file_name),
-                             tag, [](int /*answer*/, int value) {
-                               if (Master_State_Machine)
-                                 Master_State_Machine->Question_Answered(value);
-                             });
+  Show_Message_With_Callback(
+      Machine_Text(title),
+      Replace_Placeholder(Machine_Text(text), Machine_Text(24), Game_Files::Shown_Path(file_name)),
+      tag, [](int /*answer*/, int value) {
+        if (Master_State_Machine) Master_State_Machine->Question_Answered(value);
+      });
 }
 
 void Ask_About_Turn_File(const std::string& file_name, int tag) {

@@ -13,6 +13,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 #include "rules/Main_Strings_Sections.h"
@@ -80,7 +81,8 @@ void Next_Player(TMaster_State_Machine& machine) {
 // the turn stays where it is.
 void Tell_Pass_Failed(TMaster_State_Machine& machine, const std::string& name) {
   const auto save_text = [](int entry) { return Main_Strings->Get_Text(Sec::GameSaveLoad, entry); };
-  Host().Show_Message_With_Callback(save_text(20), save_text(21) + name + "\".", 0,
+  Host().Show_Message_With_Callback(save_text(20),
+                                    save_text(21) + Game_Files::Shown_Path(name) + "\".", 0,
                                     [&machine](int answer, int) {
                                       if (answer == 1)
                                         machine.Set_State(Master_State::Player_Start);
@@ -101,7 +103,7 @@ void Pass_Turn_On(TMaster_State_Machine& machine, const TEmpire& empire) {
       Tell_Pass_Failed(machine, name.empty() ? Make_Saved_Game_Name(true, false, "") : name);
     return;
   }
-  std::string text = Replace_Placeholder(Text(12), Text(13), name);
+  std::string text = Replace_Placeholder(Text(12), Text(13), Game_Files::Shown_Path(name));
   text = Replace_Placeholder(
       text, Text(14), Int_To_Text(Current_Empire_Number) + " - " + empire.Get_Emperor_Full_Name());
   Show_Message_2(Text(15), text);

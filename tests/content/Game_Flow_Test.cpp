@@ -231,7 +231,8 @@ TEST_F(Game_Flow, SimultaneousPlayersOnOneMachineStartFromTheTurnsGameFile) {
 namespace {
 
 // A human player's turn of a game passed between machines is saved under a
-// turn-file name that the message names, and this machine leaves the game.
+// turn-file name that the message names by its real path, and this machine
+// leaves the game.
 // A save name without a folder (as saving leaves it) puts the file in the
 // saved-games folder.
 TEST_F(Game_Flow, ATurnPassedOnIsSavedForTheNextPlayer) {
@@ -249,7 +250,7 @@ TEST_F(Game_Flow, ATurnPassedOnIsSavedForTheNextPlayer) {
         folder.empty() ? Path_Settings->Get_Savegame_Folder() : folder;
     EXPECT_EQ(name.rfind(expected_folder, 0), 0U) << name;
     EXPECT_TRUE(File_Exists(name));
-    EXPECT_TRUE(Reported(name));
+    EXPECT_TRUE(Reported(Game_Files::Shown_Path(name))) << "named by its real path";
     EXPECT_TRUE(Called("close"));
     Delete_File(name);
     Delete_File(name.substr(0, name.size() - 4) + "_log.mvl");

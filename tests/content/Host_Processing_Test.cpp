@@ -2,8 +2,8 @@
 // content: order files backed up, read and deleted once the next turn is
 // saved, a refused file ending the reading under the stop switch, absent
 // players handed to their ministers for the turn only, the order-file list
-// and progress window of a host with a screen, and the end of a turn
-// processed from the command line.
+// and progress window of a host with a screen, the end of a turn processed
+// from the command line, and the files to send named by their real paths.
 #include "turn/Master_StateMachine_Simult_Processing.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "script/Ai_Minis.h"
@@ -29,6 +30,7 @@
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
 #include "turn/Master_StateMachine.h"
+#include "turn/Master_StateMachine_Variants.h"
 #include "turn/New_Game.h"
 
 namespace {
@@ -105,6 +107,40 @@ TEST_F(Host_Processing, AStaleFileEndsTheReadingOnlyWithTheStopSwitch) {
   Empire_List->Get_Empire(2)->Set_Computer_Controlled(true);
   std::string name;
   ASSERT_TRUE(Save_Game_For_Players(false, name));
+}
+
+// The messages that say which file to send name it as the player's system
+// writes paths: the real path on disk, "/" between its folders, though the
+// game builds the name with a backslash after a save folder of the player's system.
+TEST_F(Host_Processing, TheFileToSendIsNamedByItsRealPath) {
+  const std::string folder = Game_Options->f_save_folder;
+  fs::create_directories(Settings_Folder() / "Turns");
+  Game_Options->f_save_folder = Settings_Folder().string() + "/Turns\\";
+  const struct {
+    std::int16_t player;  // 0 the host
+    std::int32_t state;
+    int text;
+  } cases[] = {{0, Master_State::First_Turn, 25}, {1, Master_State::Turn_Ended, 27}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.player);
+    Host_Reports.clear();
+    Current_Empire_Number = c.player;
+    const std::string file =
+        c.player == 0 ? Simultaneous_Game_File_Name() : Player_Order_File_Name(c.player);
+    Different_Machines_Execute_State(c.state, *Master_State_Machine);
+    const std::string shown = Game_Files::Shown_Path(file);
+    ASSERT_FALSE(Host_Reports.empty());
+    const std::string& message = Host_Reports.back();
+    EXPECT_NE(message.find(shown), std::string::npos) << message;
+    EXPECT_EQ(message.find('\\'), std::string::npos) << message;
+    EXPECT_EQ(shown.front(), '/');
+    const std::string& text = Main_Strings_Text(Sec::Master_StateMachine, c.text);
+    EXPECT_NE(message.find(text.substr(0, text.find('['))), std::string::npos) << message;
+    EXPECT_NE(file.find('\\'), std::string::npos) << "the name the game built";
+  }
+  Current_Empire_Number = 0;
+  Game_Options->f_save_folder = folder;
+  fs::remove_all(Settings_Folder() / "Turns");
 }
 
 // The human player sent nothing: the ministers play the turn for it and

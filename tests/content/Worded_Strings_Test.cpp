@@ -143,4 +143,69 @@ TEST_F(Worded_Strings, EveryKeyTheLandedScreensReadIsWorded) {
   EXPECT_EQ(unworded, std::vector<std::string>());
 }
 
+// A stub wording: a key's own kind of name and a number ("Ask before order
+// 42", "Status marker 3"), or a note left for later. Texts that count in
+// words of the game ("Camera View 2", "Set Waypoint 4") are not stubs.
+bool Is_Stub_Wording(const std::string& text) {
+  static const std::regex numbered(
+      R"(^(.*\W)?(order|text|marker|switch|option|item|entry|value|setting|label|field|flag|)"
+      R"(button|column|line|message|title|string)\s+\d+$)",
+      std::regex::icase);
+  static const std::regex note(R"(\b(todo|fixme|tbd|lorem)\b)", std::regex::icase);
+  return std::regex_search(text, numbered) || std::regex_search(text, note);
+}
+
+// Sections whose texts are keys of files the player keeps (data files, the
+// registry, maps, strategies): renaming one would lose what was stored
+// under it, so their plain key names stay as they are.
+bool Is_Key_Section(const std::string& section) {
+  return section.rfind("Datafile_", 0) == 0 || section == "MachineOptions" ||
+         section == "MapEditor" || section == "Empire_StratagemList";
+}
+
+// The "Key := text" lines of a shipped text file whose text is a stub, but
+// for the key sections (a key less its trailing numbers names its section).
+std::vector<std::string> Stub_Wordings(const fs::path& file) {
+  std::vector<std::string> stubs;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t mark = line.find(" := ");
+    if (mark == std::string::npos) continue;
+    const std::string key = line.substr(0, mark);
+    std::string text = line.substr(mark + 4);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const std::string section = key.substr(0, key.find_last_not_of("0123456789 ") + 1);
+    if (!Is_Key_Section(section) && Is_Stub_Wording(text)) stubs.push_back(key + " := " + text);
+  }
+  return stubs;
+}
+
+TEST(Worded_Strings_Scan, KnowsAStubWording) {
+  struct Case {
+    const char* text;
+    bool stub;
+  };
+  const Case cases[] = {{"Ask before order 42", true},
+                        {"Status marker 13", true},
+                        {"Spare switch 6", true},
+                        {"Unused Queue Text 27", true},
+                        {"Text 12", true},
+                        {"TODO: say what this does", true},
+                        {"Ask before scuttling", false},
+                        {"Move To Waypoint 3", false},
+                        {"Camera View 2", false},
+                        {"Troops Aboard", false},
+                        {"XXX", false},
+                        {"Target Priority [Number]", false},
+                        {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(Is_Stub_Wording(c.text), c.stub) << c.text;
+}
+
+TEST(Worded_Strings_Scan, ShippedTextsHoldNoStubWording) {
+  for (const char* name : {"MainStrings.txt", "HelpText.txt"})
+    EXPECT_EQ(Stub_Wordings(fs::path(OVX_SOURCE_DIR) / "content" / "data" / name),
+              std::vector<std::string>())
+        << name;
+}
+
 }  // namespace

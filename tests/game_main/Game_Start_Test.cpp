@@ -320,7 +320,7 @@ TEST_F(Game_Start, A_Turn_Whose_Save_Fails_Names_The_File_And_Is_Tried_Again_On_
   std::filesystem::create_directories(folder);
   Master_State_Machine->Execute_State_Change(Master_State::Player_Start);
   ASSERT_TRUE(screen->f_dlg_message);
-  EXPECT_NE(screen->f_dlg_message->f_message.find(name), std::string::npos);
+  EXPECT_NE(screen->f_dlg_message->f_message.find(Game_Files::Shown_Path(name)), std::string::npos);
   EXPECT_EQ(Pending_State(), 0);
   EXPECT_EQ(Current_Empire_Number, 1);
   screen->f_dlg_message->Button_Clicked(TDC_Dlg_Message::OK_Button_Name);

@@ -56,6 +56,17 @@ TEST_F(Game_Files_Test, ResolvesEveryComponentWhateverTheLetterCase) {
   for (const auto& c : cases) EXPECT_EQ(Real_Path(Game(c.asked)), root_ + c.real) << c.asked;
 }
 
+// A path a message shows: the real one, "/" only, and Windows-1252 like the
+// text around it (a name made on disk in UTF-8 comes back as one byte).
+TEST_F(Game_Files_Test, AShownPathIsTheRealOneInTheGamesEncoding) {
+  Make("Data/K\xC3\xA4rn.gam", "");
+  const std::string shown = Shown_Path(Game("data\\k\xE4rn.gam"));
+  EXPECT_EQ(shown, root_ + "/Data/K\xE4rn.gam");
+  EXPECT_EQ(shown.find('\\'), std::string::npos);
+  EXPECT_EQ(Shown_Path(Game("DATA\\Later\\New.gam")), root_ + "/Data/Later/New.gam")
+      << "a file not made yet keeps the name given";
+}
+
 TEST_F(Game_Files_Test, ExistsAndSizeTellFilesFromFolders) {
   EXPECT_TRUE(File_Exists(Game("DATA\\SETTINGS.TXT")));
   EXPECT_FALSE(Folder_Exists(Game("DATA\\SETTINGS.TXT")));

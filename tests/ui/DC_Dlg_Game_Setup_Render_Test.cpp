@@ -3,8 +3,8 @@
 // what the quadrant-map painter draws for the window's origin, cells, the
 // hovered system and the marks; hover and marks each change the picture,
 // and the page's working part matches a reference picture. The label strips
-// of the players and multiplayer pages carry their texts, and an empire
-// row's texts stay in their columns.
+// of the players and multiplayer pages carry their texts, an empire row's
+// texts stay in their columns, and no list's text runs under its scroll bar.
 #include <gtest/gtest.h>
 
 #include "core/Global.h"
@@ -19,6 +19,7 @@
 #include "media/Display_Object.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
+#include "ui/toolkit/DC_Option_List.h"
 #include "ui/toolkit/DC_Selection_List.h"
 #include "ui/windows/setup/DC_Dlg_Game_Setup.h"
 
@@ -193,6 +194,54 @@ TEST_F(Game_Setup_Render, AnEmpireRowKeepsALongNameInItsColumn) {
     EXPECT_EQ(Setup_Text_Pixels(frame, 293 + 211, 81, 293 + 213, 81 + 33), 0)
         << "the name runs into the emperor's column";
   }
+  Free_Display_Object();
+}
+
+// The pixels that differ between two frames in the box.
+int Setup_Differing_Pixels(const TPng_Picture& a, const TPng_Picture& b, std::int32_t left,
+                           std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  return Setup_Map_Differences(a, b, RECT{left, top, right, bottom});
+}
+
+TEST_F(Game_Setup_Render, NoListTextRunsUnderItsScrollBar) {
+  ASSERT_TRUE(New_Shipped_Game(11, 2, 1));
+  Render_Test_Framework framework(1024, 768);
+  if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
+  Create_Display_Object(*framework.dx);
+  Display_Object->Load_Basic_Bitmaps(false);
+  Display_Object->f_mouse_x = Display_Object->f_mouse_y = -100;
+  {
+    TDC_Dlg_Game_Setup window(framework.dx.get(), nullptr);
+    window.Set_Name_At_Position(TDC_Dlg_Game_Setup::Window_Name, 0, 0, false);
+    window.Set_Visible(true);
+    auto draw = [&](std::int32_t page, bool text) {
+      Text_Drawing_Enabled = text;
+      window.Show_Page(page);
+      framework.dx->ClearViewport(0xFF000000u);
+      window.Drawpage();
+      framework.dx->Flip3D();
+      return framework.Frame();
+    };
+    struct Page_List {
+      std::int32_t page;
+      TDC_List* list;
+    };
+    const Page_List lists[] = {{1, window.f_map_options_list.get()},
+                               {2, window.f_player_settings_list.get()},
+                               {3, window.f_game_options_list.get()},
+                               {4, window.f_multiplayer_list.get()}};
+    for (const Page_List& l : lists) {
+      const TPng_Picture bare = draw(l.page, false);
+      const TPng_Picture written = draw(l.page, true);
+      const std::int32_t bar = l.list->Scroll_Column_Left();
+      const std::int32_t top = l.list->f_top, bottom = l.list->f_top + l.list->f_height - 1;
+      EXPECT_GT(Setup_Differing_Pixels(bare, written, l.list->f_left, top, bar - 1, bottom), 0)
+          << "page " << l.page << ": the list's texts show";
+      EXPECT_EQ(Setup_Differing_Pixels(bare, written, bar, top, bar + 25, bottom), 0)
+          << "page " << l.page << ": a text runs under the scroll bar";
+    }
+  }
+  Text_Drawing_Enabled = true;
   Free_Display_Object();
 }
 

@@ -1,7 +1,7 @@
 // The intelligence window drawn on the real backend offscreen over a small
-// game from the shipped content: the column heads over the list carry their
-// words, and a met empire's share fills its slider bar as far as the share
-// says.
+// game from the shipped content: the column heads over the list and the
+// strips of the totals carry their words, and a met empire's share fills its
+// slider bar as far as the share says.
 #include <gtest/gtest.h>
 
 #include "core/Global.h"
@@ -35,7 +35,7 @@ int Intelligence_Bright_Pixels(const TPng_Picture& frame, int left, int top, int
   return bright;
 }
 
-TEST_F(Intelligence_Render, ColumnHeadsAreWrittenAndTheShareFillsTheBar) {
+TEST_F(Intelligence_Render, HeadsAndStripsAreWrittenAndTheShareFillsTheBar) {
   ASSERT_TRUE(New_Shipped_Game(11, 2, 1));
   Current_Empire_Number = 1;
   TEmpire& empire = *Empire_List->Get_Empire(1);
@@ -64,6 +64,14 @@ TEST_F(Intelligence_Render, ColumnHeadsAreWrittenAndTheShareFillsTheBar) {
     for (const auto& head : heads) {
       SCOPED_TRACE(head[0]);
       EXPECT_GT(Intelligence_Bright_Pixels(frame, head[0] + 2, 272, head[1] - 4, 19), 20);
+    }
+    // The labels of the upper strip (the listed empires at its left, the
+    // unassigned share before its figure's box) and of the total strip, left
+    // of its figure; the box before them is the label's, clear of the figures.
+    const std::int32_t labels[][4] = {{23, 247, 150, 21}, {540, 247, 104, 21}, {395, 722, 160, 21}};
+    for (const auto& label : labels) {
+      SCOPED_TRACE(label[0]);
+      EXPECT_GT(Intelligence_Bright_Pixels(frame, label[0], label[1], label[2], label[3]), 20);
     }
     // The share fills trunc(60 / 100 x 104) = 62 pixels from x + 565.
     std::int32_t top = 0, bottom = 0, line = 0;

@@ -127,6 +127,25 @@ void TDC_List::Release_Canvas() {
   if (f_direct_x) f_direct_x->RenderTarget().ReleaseHandle();
 }
 
+std::int32_t TDC_List::Fit_Text_To_Width(int font_number, std::string& text, std::int32_t width) {
+  TCanvas* canvas = Measure_Canvas(font_number);
+  std::int32_t height = 0;
+  if (canvas && width > 0) {
+    height = Fonts_Fit_Text_Width(canvas, text, width);
+    if (Fonts_Text_Width(canvas, text) > width)
+      text = Fonts_Ellipsize_Text_To_Width(canvas, width, text);
+  }
+  Release_Canvas();
+  return height;
+}
+
+void TDC_List::Add_Fitted_Text(int font_number, std::int32_t x, std::int32_t y, std::int32_t width,
+                               std::string text) {
+  if (const std::int32_t height = Fit_Text_To_Width(font_number, text, width))
+    Set_Text_Height(height);
+  Add_Text_To_Draw(x, y, text);
+}
+
 std::int32_t TDC_List::Measure_Wrapped(int font_number, const std::string& text, std::int32_t width,
                                        std::int32_t height, std::int32_t line_height) {
   TCanvas* canvas = Measure_Canvas(font_number);

@@ -101,6 +101,16 @@ class TDC_List : public TDisplay_Class {
   void Set_Hover_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   // The left edge of the scroll column.
   std::int32_t Scroll_Column_Left() const { return f_left + f_width - Scroll_Column; }
+  // Fits a one-line text to the width in main font n, so that it ends before
+  // the next column or the scroll bar: the font height it fits at (shrunk,
+  // never below the smallest readable one), the text cut with an ellipsis
+  // when even that height is too wide; 0 and the text as it was without a
+  // screen to measure on.
+  std::int32_t Fit_Text_To_Width(int font_number, std::string& text, std::int32_t width);
+  // Queues the text at (x, y) in main font n (already set), fitted to the
+  // width as above.
+  void Add_Fitted_Text(int font_number, std::int32_t x, std::int32_t y, std::int32_t width,
+                       std::string text);
 
   // ---- Inherited operations ----
   bool Load_Surfaces() override;

@@ -219,7 +219,7 @@ void TDC_Option_List::Draw_Option_Item(const std::string& name, std::int32_t i, 
   if (record.Group_Key > 0 && record.Option_Key == 0) {
     Set_Text_Font(f_header_font);
     if (!record.Enabled) Set_Text_Color(Grey);
-    Add_Text_To_Draw(left + 2, y0, text);
+    Add_Fitted_Text(f_header_font, left + 2, y0, width - 2, text);
   } else if (record.Group_Key > 0) {
     Option_Draw_Box(left + 5, top, !record.Enabled, i == f_pressed_option, i == f_hover_option,
                     Option_Box_Cell(record.Kind, record.State == 1));
@@ -235,7 +235,7 @@ void TDC_Option_List::Draw_Option_Item(const std::string& name, std::int32_t i, 
       Release_Canvas();
       Add_Text_To_Draw_In_Rect(left + 36, y0 + 4, width - 36, height, text, line);
     } else {
-      Add_Text_To_Draw(left + 36, y0 + 4, text);
+      Add_Fitted_Text(f_option_font, left + 36, y0 + 4, width - 36, text);
     }
   } else if (!text.empty()) {
     Set_Text_Font(f_description_font);
@@ -360,7 +360,7 @@ void TDC_Option_Selection_List::Draw_Selection_Item(const std::string& name, std
   if (record.Group_Key > 0 && record.Option_Key == 0) {
     Option_Draw_Box(left + 2, top, false, pressed, hovered, Option_Box_Cell(1, record.State == 1));
     Set_Text_Font(f_header_font);
-    Add_Text_To_Draw(left + 32, y0, text);
+    Add_Fitted_Text(f_header_font, left + 32, y0, width - 32, text);
   } else if (record.Group_Key > 0) {
     Option_Draw_Box(left + 32, top, false, pressed, hovered,
                     Option_Box_Cell(record.Kind, record.State == 1));
@@ -372,7 +372,7 @@ void TDC_Option_Selection_List::Draw_Selection_Item(const std::string& name, std
     if (f_measure_options)
       Add_Text_To_Draw_In_Rect(left + 62, y0 + 2, width - 62, height, text, 14);
     else
-      Add_Text_To_Draw(left + 62, y0 + 2, text);
+      Add_Fitted_Text(f_option_font, left + 62, y0 + 2, width - 62, text);
   } else if (!text.empty()) {
     Set_Text_Font(f_description_font);
     Add_Text_To_Draw_In_Rect(left + 62, y0 + 2, width - 62, height, text, 14);

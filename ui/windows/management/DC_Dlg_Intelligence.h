@@ -115,6 +115,7 @@ class TDC_Dlg_Intelligence : public TDC_Dlg_Base_Main_Map {
                           std::int32_t source_x, std::int32_t width);
   void m_draw_statistics(TIntelligence_Pen& pen);
   void m_draw_column_heads(TIntelligence_Pen& pen);
+  void m_draw_strip_labels(TIntelligence_Pen& pen);
 
   std::unique_ptr<TDC_List> f_list;
   std::unique_ptr<TXDirectDrawSurface> f_slider;

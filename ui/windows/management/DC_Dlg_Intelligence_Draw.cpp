@@ -1,10 +1,11 @@
 // The intelligence window's drawing: one row with the empire's picture,
 // focus-area button, slider and share; the statistics panel, the totals
-// and the notice when treaties bar intelligence.
+// with their strips' labels and the notice when treaties bar intelligence.
 #include <cmath>
 
 #include "core/Global.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_HelpText.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
@@ -38,6 +39,16 @@ constexpr struct {
   std::int32_t Left, Width;
 } Intelligence_Column_Heads[] = {{7, 21, 287}, {8, 309, 232}, {9, 542, 230}};
 constexpr std::int32_t Intelligence_Column_Head_Top = 275;
+
+// The labels of the strips that carry the totals, which name nothing in the
+// window's own section: the titles of the strips' help entries (group 42),
+// each at the row of the figure it names. Left-aligned at x, or
+// right-aligned to it.
+constexpr struct {
+  int Help_Entry;
+  std::int32_t X, Top;
+  bool Right_Aligned;
+} Intelligence_Strip_Labels[] = {{3, 26, 249, false}, {2, 640, 249, true}, {7, 398, 723, false}};
 
 }  // namespace
 
@@ -137,6 +148,16 @@ void TDC_Dlg_Intelligence::m_draw_column_heads(TIntelligence_Pen& pen) {
   }
 }
 
+void TDC_Dlg_Intelligence::m_draw_strip_labels(TIntelligence_Pen& pen) {
+  if (!Help_Texts) return;
+  pen.Font(Intelligence_Draw_Figure_Font);
+  for (const auto& label : Intelligence_Strip_Labels) {
+    const std::string text = Help_Texts->Get_Group_Title(Help_Group, label.Help_Entry);
+    const std::int32_t x = label.Right_Aligned ? label.X - pen.Width(text) : label.X;
+    pen.Text(f_left + x, f_top + label.Top, text);
+  }
+}
+
 void TDC_Dlg_Intelligence::Draw_Contents() {
   TDC_Dlg_Base_Main_Map::Draw_Contents();
   if (Display_Object && f_direct_x) {
@@ -144,6 +165,7 @@ void TDC_Dlg_Intelligence::Draw_Contents() {
     pen.Font(Intelligence_Draw_Figure_Font);
     pen.Centred(f_left + 641, f_top + 723, f_total_width, f_total_text);
     pen.Centred(f_left + 732, f_top + 249, f_unassigned_width, f_unassigned_text);
+    m_draw_strip_labels(pen);
     m_draw_column_heads(pen);
     m_draw_statistics(pen);
     if (!f_barred_text.empty()) {

@@ -164,7 +164,6 @@ class TDC_Dlg_Game_Setup : public TDC_Dlg_Base_Main {
   void m_Page_1_Button(std::int32_t number);
   void m_Page_2_Button(std::int32_t number);
   void m_Draw_Quadrant_Page();
-  std::int32_t m_Fit_Empire_Row_Text(std::string& text, std::int32_t width);
   void m_Add_Loaded_Empire(const TLoad_Save_Result& result);
 
   std::vector<std::pair<TDisplay_Class*, std::int32_t>> m_paged;  // control, page

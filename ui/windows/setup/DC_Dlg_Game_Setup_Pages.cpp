@@ -187,29 +187,14 @@ void TDC_Dlg_Game_Setup::Draw_Empire_Row(std::int32_t entry, std::int32_t x, std
   // when even the smallest font is too wide, cut.
   TDC_List& list = *f_empire_list;
   const std::int32_t row_right = Empire_List_Width - Empire_List_Bar_Width;
-  const auto column = [&](std::int32_t left, std::int32_t right, std::string text) {
+  const auto column = [&](std::int32_t left, std::int32_t right, const std::string& text) {
     list.Set_Text_Font(Empire_Row_Font);
-    if (const std::int32_t height = m_Fit_Empire_Row_Text(text, right - left - 4))
-      list.Set_Text_Height(height);
     list.Set_Text_Color(selected ? TDisplay_Object::Setting_Color_38() : 0xFFFFFF);
-    list.Add_Text_To_Draw(x + left, y + 4, text);
+    list.Add_Fitted_Text(Empire_Row_Font, x + left, y + 4, right - left - 4, text);
   };
   column(65, 214, e.Empire->Get_Empire_Full_Name());
   column(214, 395, e.Empire->Get_Emperor_Full_Name());
   column(395, row_right, Setup_Page_Text(e.Empire->Is_Computer_Controlled() ? 109 : 108));
-}
-
-// The font height at which the row's text fits the width, the text cut
-// when it does not fit even then; 0 without a screen to measure on.
-std::int32_t TDC_Dlg_Game_Setup::m_Fit_Empire_Row_Text(std::string& text, std::int32_t width) {
-  if (!f_direct_x) return 0;
-  TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
-  Fonts_Set_Main_Font(&canvas, Empire_Row_Font);
-  const std::int32_t height = Fonts_Fit_Text_Width(&canvas, text, width);
-  if (Fonts_Text_Width(&canvas, text) > width)
-    text = Fonts_Truncate_Text_To_Width(&canvas, width + Fonts_Cut_Margin, text);
-  canvas.ReleaseHandle();
-  return height;
 }
 
 void TDC_Dlg_Game_Setup::Load_Player_Logo(std::int32_t entry) {

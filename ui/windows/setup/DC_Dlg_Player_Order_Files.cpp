@@ -81,12 +81,17 @@ void TDC_Dlg_Player_Order_Files::m_Draw_Item(std::int32_t n, std::int32_t x, std
   const TFile_State_Texts texts = File_State_Texts(n);
   if (texts.Kind.empty() && texts.State.empty()) return;
   const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(n) : nullptr;
-  f_list->Set_Text_Font(Order_Files_Font);
-  f_list->Set_Text_Color(Present_Color);
-  if (empire) f_list->Add_Text_To_Draw(x + 2, y, empire->Get_Empire_Full_Name());
-  f_list->Add_Text_To_Draw(x + 210, y, texts.Kind);
-  f_list->Set_Text_Color(texts.State_Color);
-  f_list->Add_Text_To_Draw(x + 320, y, texts.State);
+  // Each text ends before the next column, the last before the scroll bar.
+  const std::int32_t row_width = f_list->Get_Item_Width();
+  const auto column = [&](std::int32_t left, std::int32_t right, std::uint32_t colour,
+                          const std::string& text) {
+    f_list->Set_Text_Font(Order_Files_Font);
+    f_list->Set_Text_Color(colour);
+    f_list->Add_Fitted_Text(Order_Files_Font, x + left, y, right - left - 4, text);
+  };
+  if (empire) column(2, Kind_Column, Present_Color, empire->Get_Empire_Full_Name());
+  column(Kind_Column, State_Column, Present_Color, texts.Kind);
+  column(State_Column, row_width, texts.State_Color, texts.State);
 }
 
 void TDC_Dlg_Player_Order_Files::Button_Clicked(const std::string& name) {

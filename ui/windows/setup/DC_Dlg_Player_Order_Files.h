@@ -21,6 +21,8 @@ class TDC_Dlg_Player_Order_Files : public TDC_Dlg_Base {
   static constexpr const char* OK_Name = "TDC_Dlg_Player_Order_Files.Control Button OK";
   static constexpr const char* List_Name = "TDC_Dlg_Player_Order_Files.Message List";
   static constexpr std::int32_t Width = 492, Height = 410;
+  // The row's columns: the empire's name from 2, the player's kind, the file's state.
+  static constexpr std::int32_t Kind_Column = 210, State_Column = 320;
   // Player kinds and file states as the host processing gives them.
   static constexpr std::int32_t Human = 1, Computer = 2, Eliminated = 3;
   static constexpr std::int32_t File_Missing = 0, File_Present = 1, No_File_Needed = 2;
