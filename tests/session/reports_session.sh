@@ -116,7 +116,10 @@ go_to_showing 5 colonies home_planet 432 640 56 16 494 640 56 16 432 680 117 16 
 # A click on the planet's panel opens its report frame, headed by the same
 # values; the frame's Close closes it.
 report_title=450,41,344E74
-click "$game" 365 680
+# A click on a top panel's picture opens the picture alone, so the panels
+# are clicked among their values.
+panel_click_x=593 panel_click_y=683
+click "$game" "$panel_click_x" "$panel_click_y"
 park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_report.png" \
   --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a click on the planet"
@@ -144,7 +147,7 @@ go_to_showing 6 ships fleet 432 640 110 14 549 640 110 14 432 682 42 14 530 682 
 # keeps it. On the components page a right click on the first component
 # opens that component's report in a frame of its own over the ship's: its
 # Close leaves the ship's report, whose Close closes it.
-click "$game" 365 680
+click "$game" "$panel_click_x" "$panel_click_y"
 park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_ship_report.png" \
   --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a click on the ship"
@@ -263,7 +266,7 @@ shows_values fleet_panel 432 619 346 14 432 643 346 14 432 686 110 14 549 686 11
 # A click on the fleet's panel opens its report frame, headed by the same
 # values and the fleet's name; its ships page names the one member, the
 # fleet's leader, and bars its structure. Close closes it.
-click "$game" 365 680
+click "$game" "$panel_click_x" "$panel_click_y"
 park "$game"
 report_opens fleet_report
 shows_values fleet_report 405 68 346 16 405 92 346 16 410 136 104 14 525 136 104 14 \
