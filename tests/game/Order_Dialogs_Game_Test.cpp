@@ -298,7 +298,7 @@ TEST_F(Order_Dialogs_Game, TheHostMovesTheFleetWhereTheTurnByTurnGameMovesItAtOn
     dynamic_cast<TDC_Main_Window&>(*window).Setup_Opening({{0, id}, {}});
     auto& dialog = dynamic_cast<TDC_Dlg_Change_Orders&>(*window);
     // The near move up twice, then the far move and the guard order deleted.
-    for (const auto [row, button] : {std::pair{3, 1}, {2, 1}, {2, 3}, {2, 3}}) {
+    for (const auto& [row, button] : {std::pair{3, 1}, {2, 1}, {2, 3}, {2, 3}}) {
       dialog.Orders_List().Set_Selected_Index(row);
       dialog.Move_Button_Clicked(button);
     }

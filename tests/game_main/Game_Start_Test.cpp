@@ -486,7 +486,9 @@ TEST_F(Game_Start, The_Designs_Windows_Simulator_Requests_Start_What_They_Name) 
     designs->Result = c.Answer;
     screen->Kill_Child_Control("Dlg Designs");
     EXPECT_EQ(screen->f_display_mode, c.Mode);
-    if (c.Window) EXPECT_TRUE(screen->Window_Open(c.Window));
+    if (c.Window) {
+      EXPECT_TRUE(screen->Window_Open(c.Window));
+    }
     if (c.Mode == 9) screen->Turn_Off_Combat_Mode();
     if (c.Mode == 12) screen->Turn_Off_Ground_Combat_Mode();
     if (c.Mode == 5) screen->Toggle_Space_Sector_View(true);

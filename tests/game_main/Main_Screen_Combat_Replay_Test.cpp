@@ -246,7 +246,9 @@ TEST_F(Main_Screen_Combat_Replay, Mode_8_Replays_The_Recorded_Departures_And_But
               return removals.count(s) > 0;
             })));
   for (const std::int32_t ship : ships)
-    if (!removals.count(ship)) EXPECT_TRUE(Combat_Draw_Object_List->Get_Piece_By_Id(ship)) << ship;
+    if (!removals.count(ship)) {
+      EXPECT_TRUE(Combat_Draw_Object_List->Get_Piece_By_Id(ship)) << ship;
+    }
 
   End_Replay_Early();
   EXPECT_TRUE(War_Game_Bytes() == game_before) << "watching changes nothing in the game";

@@ -800,8 +800,9 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
     EXPECT_TRUE(screen->Is_Busy()) << c.what;
     EXPECT_EQ(Panels_Shown(), std::vector<bool>(5, false)) << c.what;
     for (int n = 1; n <= TDC_Dlg_StartMenu::Button_Count; ++n)
-      if (n != TDC_Dlg_StartMenu::Continue_Button)
+      if (n != TDC_Dlg_StartMenu::Continue_Button) {
         EXPECT_TRUE(menu->f_main_buttons[std::size_t(n)]->f_enabled) << c.what << " " << n;
+      }
   }
   screen->Timer(0);
   EXPECT_FALSE(screen->f_dlg_message);

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "empire/Empire_Options.h"
+#include "ui/toolkit/Display_Class.h"
 
 class TDC_Dlg_Base_Main_Map;
 class TDC_List;
-class TDisplay_Class;
 class TEmpire;
 class TLog_Entry;
 class TXDirectDrawBasicSurface;
