@@ -178,6 +178,23 @@ class Canvas:
         return header + info + body
 
 
+def hash32(*values):
+    """A fixed 32-bit mixing of the integers: the pictures' own noise."""
+    h = 0x811C9DC5
+    for v in values:
+        h ^= v & 0xFFFFFFFF
+        h = (h * 0x01000193) & 0xFFFFFFFF
+        h ^= h >> 15
+        h = (h * 0x2C1B3C6D) & 0xFFFFFFFF
+        h ^= h >> 12
+    return h
+
+
+def unit(*values):
+    """The mixing of the integers as a fraction in [0, 1)."""
+    return hash32(*values) / 4294967296.0
+
+
 def shade(colour, percent):
     """The colour scaled by percent (above 100 brightens toward white)."""
     if percent <= 100:

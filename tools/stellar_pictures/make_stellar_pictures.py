@@ -19,7 +19,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pixel_canvas import Canvas, write_if_changed  # noqa: E402
+from pixel_canvas import Canvas, hash32, unit, write_if_changed  # noqa: E402
 
 PLAIN_NAME = "SkyBoxEmptySpace.bmp"
 PLAIN_SIDE = 512
@@ -31,22 +31,6 @@ STAR_COLOURS = ((1.0, 1.0, 1.0), (0.75, 0.85, 1.0), (1.0, 0.92, 0.7), (1.0, 0.7,
 
 class StellarDataError(Exception):
     pass
-
-
-def hash32(*values):
-    """A fixed 32-bit mixing of the integers."""
-    h = 0x811C9DC5
-    for v in values:
-        h ^= v & 0xFFFFFFFF
-        h = (h * 0x01000193) & 0xFFFFFFFF
-        h ^= h >> 15
-        h = (h * 0x2C1B3C6D) & 0xFFFFFFFF
-        h ^= h >> 12
-    return h
-
-
-def unit(*values):
-    return hash32(*values) / 4294967296.0
 
 
 def value_noise(x, y, cell, seed):
