@@ -659,6 +659,8 @@ class TFormula_Program {
   void m_add(TStep step, int stack_change);
   bool m_all_longs();
   static TLong_Step m_joined_step(const std::vector<TLong_Step>& steps, std::size_t& next);
+  static TLong_Step m_joined_pair(const std::vector<TLong_Step>& steps, std::size_t& next,
+                                  const TLong_Step& step, const TLong_Step& second, int inner);
 
   std::vector<TStep> m_steps;
   std::vector<TLong_Step> m_long_steps;  // the same steps, when they are all whole-number ones

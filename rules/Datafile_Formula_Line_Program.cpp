@@ -329,8 +329,10 @@ bool TFormula_Program::m_compile_operand(const TFormula_Word& word, TOperand& re
 // to a long in the step, a variable), then the joined steps that the
 // compiled steps leave as two or three: pushing a variable and applying an
 // operator to it and a second variable; the same, followed by applying a
-// second operator to the value below and that result; multiplying by a
-// long and adding another.
+// second operator to the value below and that result; pushing a variable,
+// applying an operator to it and a second variable, a second operator to
+// that and a third variable, and a third operator to the value below and
+// that result; multiplying by a long and adding another.
 namespace Long_Place {
 constexpr std::uint8_t End = 0, Push_Number = 1, Push_Variable = 2, Drop = 3;
 constexpr std::uint8_t Apply = 4;  // + operator place * 4 + way
@@ -338,7 +340,8 @@ constexpr std::uint8_t Way_Stack = 0, Way_Long = 1, Way_To_Number = 2, Way_Varia
 constexpr std::uint8_t Push_Pair = 16;   // + operator place
 constexpr std::uint8_t Apply_Pair = 19;  // + outer place * 3 + inner place
 constexpr std::uint8_t Multiply_Add = 28;
-constexpr int Operator_Places = 3;  // add, subtract, multiply
+constexpr std::uint8_t Apply_Triple = 29;  // + ((outer * 3 + middle) * 3 + inner)
+constexpr int Operator_Places = 3;         // add, subtract, multiply
 
 constexpr std::uint8_t Applying(int op_place, int way) {
   return static_cast<std::uint8_t>(Apply + op_place * 4 + way);
@@ -365,8 +368,7 @@ TFormula_Program::TLong_Step TFormula_Program::m_joined_step(const std::vector<T
     const int outer = next < steps.size()
                           ? Long_Place::Operator_Place(steps[next].Target, Long_Place::Way_Stack)
                           : -1;
-    if (outer < 0)
-      return {static_cast<std::uint8_t>(Long_Place::Push_Pair + inner), step.Known, second.Known};
+    if (outer < 0) return m_joined_pair(steps, next, step, second, inner);
     ++next;
     return {static_cast<std::uint8_t>(Long_Place::Apply_Pair + outer * Long_Place::Operator_Places +
                                       inner),
@@ -379,6 +381,30 @@ TFormula_Program::TLong_Step TFormula_Program::m_joined_step(const std::vector<T
   if (addend != static_cast<std::int32_t>(addend)) return step;
   ++next;
   return {Long_Place::Multiply_Add, static_cast<std::int32_t>(addend), step.Value};
+}
+
+// A variable pushed and an operator applied to it and a second variable,
+// `steps[next]` the step after them: joined with an operator applied to
+// that and a third variable and an operator applied to the value below and
+// that result, when those follow. The second and third variables' indexes
+// share the step's long, the third's in the upper half.
+TFormula_Program::TLong_Step TFormula_Program::m_joined_pair(const std::vector<TLong_Step>& steps,
+                                                             std::size_t& next,
+                                                             const TLong_Step& step,
+                                                             const TLong_Step& second, int inner) {
+  const TLong_Step pair = {static_cast<std::uint8_t>(Long_Place::Push_Pair + inner), step.Known,
+                           second.Known};
+  if (next + 1 >= steps.size()) return pair;
+  const int middle = Long_Place::Operator_Place(steps[next].Target, Long_Place::Way_Variable);
+  const int outer = Long_Place::Operator_Place(steps[next + 1].Target, Long_Place::Way_Stack);
+  if (middle < 0 || outer < 0) return pair;
+  const std::int64_t third = steps[next].Known;
+  next += 2;
+  const int places = Long_Place::Operator_Places;
+  return {static_cast<std::uint8_t>(Long_Place::Apply_Triple + (outer * places + middle) * places +
+                                    inner),
+          step.Known,
+          static_cast<std::int64_t>(static_cast<std::uint32_t>(second.Known)) | third << 32};
 }
 
 // Every number in the steps is a long and every operator adds, subtracts or
@@ -466,6 +492,32 @@ namespace {
     break;                                                                    \
   }
 
+#define OVX_LONG_TRIPLE_CASE(outer, middle, inner)                                            \
+  case Long_Place::Apply_Triple +                                                             \
+      (outer * Long_Place::Operator_Places + middle) * Long_Place::Operator_Places + inner: { \
+    std::int64_t l, r, third;                                                                 \
+    OVX_LONG_READ(step->Known, l);                                                            \
+    OVX_LONG_READ(static_cast<std::int32_t>(step->Value), r);                                 \
+    OVX_LONG_READ(static_cast<std::int32_t>(step->Value >> 32), third);                       \
+    const std::int64_t pair = Long_Operation(inner, l, r);                                    \
+    if (pair != static_cast<std::int32_t>(pair)) return false;                                \
+    const std::int64_t joined = Long_Operation(middle, pair, third);                          \
+    if (joined != static_cast<std::int32_t>(joined)) return false;                            \
+    top = Long_Operation(outer, top, joined);                                                 \
+    break;                                                                                    \
+  }
+
+#define OVX_LONG_TRIPLE_CASES(outer) \
+  OVX_LONG_TRIPLE_CASE(outer, 0, 0)  \
+  OVX_LONG_TRIPLE_CASE(outer, 0, 1)  \
+  OVX_LONG_TRIPLE_CASE(outer, 0, 2)  \
+  OVX_LONG_TRIPLE_CASE(outer, 1, 0)  \
+  OVX_LONG_TRIPLE_CASE(outer, 1, 1)  \
+  OVX_LONG_TRIPLE_CASE(outer, 1, 2)  \
+  OVX_LONG_TRIPLE_CASE(outer, 2, 0)  \
+  OVX_LONG_TRIPLE_CASE(outer, 2, 1)  \
+  OVX_LONG_TRIPLE_CASE(outer, 2, 2)
+
 // The steps are taken by their place among the whole-number steps; End
 // stops.
 [[gnu::always_inline]] inline bool TFormula_Program::Run_Longs(
@@ -506,6 +558,9 @@ namespace {
         OVX_LONG_PAIR_CASE(2, 0)
         OVX_LONG_PAIR_CASE(2, 1)
         OVX_LONG_PAIR_CASE(2, 2)
+        OVX_LONG_TRIPLE_CASES(0)
+        OVX_LONG_TRIPLE_CASES(1)
+        OVX_LONG_TRIPLE_CASES(2)
       case Long_Place::Multiply_Add:
         top *= step->Value;
         if (top != static_cast<std::int32_t>(top)) return false;
@@ -518,6 +573,8 @@ namespace {
   }
 }
 
+#undef OVX_LONG_TRIPLE_CASES
+#undef OVX_LONG_TRIPLE_CASE
 #undef OVX_LONG_PAIR_CASE
 #undef OVX_LONG_APPLY_CASES
 #undef OVX_LONG_READ

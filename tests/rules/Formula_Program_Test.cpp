@@ -98,7 +98,16 @@ TEST_F(TFormula_Test, Compiled_Formulas_Read_Their_Variables_As_The_Tree_Does) {
         "[level] + [level] * [level] - 1", "[level] - [level] * [big]", "[big] + [level] * [level]",
         "[level] - [level] * [level] * 2", "[level] - [big] * [level] * 2", "[level] * 3 + 4",
         "[level] * 3 - 4", "[big] * 2 + 1", "[big] * 1 + 1", "[level] * -1 - 2147483647",
-        "[big] * 1 - 1 + 2", "[rate] * 3 + 4", "[level] * [rate] + [level] * [level]"})
+        "[big] * 1 - 1 + 2", "[rate] * 3 + 4", "[level] * [rate] + [level] * [level]",
+        // Three variables and the value below joined into one step, with a
+        // result leaving the 32-bit range at each of its three operators,
+        // and with a third variable that holds no long.
+        "[level] + [level] * [level] - [level]", "[level] + ([level] * [level] - [big])",
+        "[level] - ([level] * [level] - [big])", "[level] * ([level] - [level] + [level])",
+        "[level] - ([big] * [level] - [level])", "[level] + ([big] - [level] + [big])",
+        "[big] - ([level] * [level] - [big])", "[level] + ([level] * [level] - [rate])",
+        "[level] + ([level] * [level] - [name])", "[level] + ([level] * [level] - [unset])",
+        "[level] + ([rate] * [level] - [level])", "1 + ([level] * [big] - [level]) * 2"})
     Expect_Same_As_Tree(text, variables);
 }
 
