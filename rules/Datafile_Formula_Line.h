@@ -645,7 +645,8 @@ class TFormula_Program {
   // A step as Run_Longs takes it: its place among the whole-number steps
   // (Datafile_Formula_Line_Program.cpp), the variable's index (or a
   // multiply-add's long to add) and the long of the step (or the second
-  // variable's index of a step that reads two).
+  // variable's index of a step that reads two, and the third's above it in
+  // one that reads three).
   struct TLong_Step {
     std::uint8_t Target;
     std::int32_t Known;
