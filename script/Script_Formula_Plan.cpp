@@ -153,8 +153,7 @@ class TScript_Formula_Plan::TBuilder {
   void Finish() {
     m_plan.m_own_cells = std::make_unique<TScript_Constant[]>(m_plan.m_own_count);
     m_plan.m_cells.assign(m_plan.m_own_count + 1, nullptr);
-    for (std::size_t i = 0; i < m_plan.m_own_count; ++i)
-      m_plan.m_cells[i + 1] = &m_plan.m_own_cells[i];
+    m_Place_Own_Cells();
     for (const auto& [argument, cell] : m_fixed_cells)
       m_plan.m_arguments[argument] = m_plan.m_cells[cell];
     for (const auto& [argument, literal] : m_fixed_literals)
@@ -166,6 +165,40 @@ class TScript_Formula_Plan::TBuilder {
 
  private:
   std::uint32_t m_New_Cell() { return std::uint32_t(++m_plan.m_own_count); }
+
+  // Whether a step touches its cell only on its slow way, which marks the
+  // slow cells used: the temporary of a binary step (a right variable
+  // without cell) or of a variable applied (the same), the cells of a set
+  // whose binary is not two longs into the variable's cell.
+  static bool m_Slow_Use(const TStep& step, std::uint32_t cell) {
+    switch (step.Kind) {
+      case TStep_Kind::Set_Binary:
+        return true;
+      case TStep_Kind::Binary:
+      case TStep_Kind::Leading_Binary:
+      case TStep_Kind::Apply_Variable:
+        return cell == step.Temporary;
+      default:
+        return false;
+    }
+  }
+  // The own cells that some step touches on its ordinary way, or a call
+  // takes as a fixed argument, come first; those touched only on a slow
+  // way, or by no step, after them.
+  void m_Place_Own_Cells() {
+    const std::size_t count = m_plan.m_own_count;
+    std::vector<bool> ordinary(count + 1, false);
+    for (const TStep& step : m_plan.m_steps)
+      for (const std::uint32_t cell : {step.Target, step.Temporary})
+        if (!m_Slow_Use(step, cell)) ordinary[cell] = true;
+    for (const auto& fixed : m_fixed_cells) ordinary[fixed.second] = true;
+    std::size_t place = 0;
+    for (const bool first : {true, false}) {
+      if (!first) m_plan.m_slow_cells_from = place;
+      for (std::size_t cell = 1; cell <= count; ++cell)
+        if (ordinary[cell] == first) m_plan.m_cells[cell] = &m_plan.m_own_cells[place++];
+    }
+  }
 
   // Blocks nest one level deeper than the step that holds them.
   void m_Nest(int change) {
@@ -612,22 +645,35 @@ class TScript_Formula_Plan::TRun {
   TRun(TScript_Formula_Plan& plan, TScript_File& file, TScript_Constant& result)
       : m_plan(plan), m_file(file), m_depth(file.Depth) {
     m_plan.m_busy = true;
+    // The first clearing clears them all.
+    m_plan.m_slow_cells_used = true;
     m_plan.m_cells[Result_Cell] = &result;
     Look_Up_Variables();
   }
   ~TRun() {
-    Clear_Cells();
+    Clear_Cells(m_plan.m_own_count);
     m_plan.m_busy = false;
     m_file.Depth = m_depth;
   }
-  void Clear_Cells() const {
+  // After a pass: the slow cells only where a slow way used them.
+  [[gnu::always_inline]] void Clear_Pass_Cells() const {
+    if (!m_plan.m_slow_cells_used) [[likely]] {
+      Clear_Cells(m_plan.m_slow_cells_from);
+      return;
+    }
+    m_plan.m_slow_cells_used = false;
+    Clear_Cells(m_plan.m_own_count);
+  }
+  // The first count own cells.
+  [[gnu::always_inline]] void Clear_Cells(std::size_t count) const {
     TScript_Constant* const cells = m_plan.m_own_cells.get();
-    const std::size_t count = m_plan.m_own_count;
     // A cell of type none is as clear as it gets (each way to that type
     // clears the value).
     for (std::size_t i = 0; i < count; ++i)
       if (cells[i].Get_Type() != Script_Type::None) cells[i].Clear();
   }
+  // A slow way touches a slow cell.
+  void Use_Slow_Cells() const { m_plan.m_slow_cells_used = true; }
   // The variables' cells as they are now.
   void Look_Up_Variables() const {
     TScript_Constant** const cells = m_plan.m_operand_cells.data();
@@ -675,6 +721,7 @@ class TScript_Formula_Plan::TRun {
   [[gnu::always_inline]] void Apply_Variable(TStep& step) const {
     const TScript_Constant* cell = Operand(step.Right);
     if (!cell) {
+      Use_Slow_Cells();
       if (step.Prefill) Prefill(step);
       cell = &Cell(step.Temporary);
     }
@@ -697,6 +744,7 @@ class TScript_Formula_Plan::TRun {
                                                              const TScript_Constant* left,
                                                              const TScript_Constant* right,
                                                              TScript_Constant& target) const {
+    Use_Slow_Cells();
     if (left) target.Assign(*left);
     const TScript_Constant& operand = right ? *right : Cell(step.Temporary);
     Apply_Script_Operator_Inline(step.Operator, target, operand, target);
@@ -997,7 +1045,7 @@ exit_when : {
 next_pass:
   // As after a pass of the lines themselves: their cells are left cleared,
   // the pass and the first line (the first step) are counted.
-  run.Clear_Cells();
+  run.Clear_Pass_Cells();
   file.Count_Step();
   file.Count_Step();
   step = first;
@@ -1021,6 +1069,7 @@ store : {
 set_binary : {
   TScript_Constant* cell = run.Variable_Cell(step->Variable_Index);
   if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
+    run.Use_Slow_Cells();
     run.Binary(*step, lean);
     if (!cell) return TPass::Failed;
     cell->Take(run.Cell(step->Target));
@@ -1042,13 +1091,14 @@ apply_exit_unless:
 set_binary_pass : {
   TScript_Constant* cell = run.Variable_Cell(step->Variable_Index);
   if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
+    run.Use_Slow_Cells();
     run.Binary(*step, lean);
     if (!cell) return TPass::Failed;
     cell->Take(run.Cell(step->Target));
   }
   done = true;
   if (step->Next_Line) file.Count_Step();
-  run.Clear_Cells();
+  run.Clear_Pass_Cells();
   file.Count_Step();
   file.Count_Step();
   step = first;

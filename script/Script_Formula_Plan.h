@@ -171,6 +171,11 @@ class TScript_Formula_Plan {
   std::vector<TScript_Constant*> m_cells;
   std::unique_ptr<TScript_Constant[]> m_own_cells;
   std::size_t m_own_count = 0;
+  // The own cells from here on are touched only where a step takes its
+  // slow way, which marks them used: a pass that left them unused leaves
+  // them as clear as the last clearing did.
+  std::size_t m_slow_cells_from = 0;
+  bool m_slow_cells_used = false;
   // The operands' cells, by their index: 0 none, then the literals, and the
   // variables' cells looked up when a run begins and again after each call
   // that is not built in (only such a call can give a variable another
