@@ -182,21 +182,49 @@ class TScript_Formula_Plan::TBuilder {
         return false;
     }
   }
+  // Whether a step of the kind that writes its target overwrites it whole
+  // on its ordinary way and reads it before on no way but the slow one.
+  static bool m_Fills_Whole(TStep_Kind kind) {
+    return kind == TStep_Kind::Binary || kind == TStep_Kind::Call ||
+           kind == TStep_Kind::Checked_Call || kind == TStep_Kind::Direct_Call ||
+           kind == TStep_Kind::Checked_Direct_Call || kind == TStep_Kind::Quick_Get;
+  }
+  // The cells only one step touches, as its target filled whole; the others
+  // referring to them are the statement's end, which reads no cell, or the
+  // call that takes them as arguments after that step succeeded.
+  std::vector<std::uint8_t> m_Fresh_Cells() const {
+    const std::size_t count = m_plan.m_own_count;
+    std::vector<std::uint32_t> touches(count + 1, 0);
+    std::vector<std::uint8_t> fresh(count + 1, 0);
+    for (const TStep& step : m_plan.m_steps) {
+      if (step.Kind != TStep_Kind::Statement_End) ++touches[step.Target];
+      ++touches[step.Temporary];
+    }
+    for (const TStep& step : m_plan.m_steps)
+      if (m_Fills_Whole(step.Kind) && step.Target != Result_Cell && touches[step.Target] == 1 &&
+          step.Temporary != step.Target)
+        fresh[step.Target] = 1;
+    return fresh;
+  }
   // The own cells that some step touches on its ordinary way, or a call
-  // takes as a fixed argument, come first; those touched only on a slow
-  // way, or by no step, after them.
+  // takes as a fixed argument, come first, then the fresh ones; those
+  // touched only on a slow way, or by no step, after them.
   void m_Place_Own_Cells() {
     const std::size_t count = m_plan.m_own_count;
-    std::vector<bool> ordinary(count + 1, false);
+    m_plan.m_fresh = m_Fresh_Cells();
+    std::vector<std::uint8_t> group(count + 1, 2);
     for (const TStep& step : m_plan.m_steps)
       for (const std::uint32_t cell : {step.Target, step.Temporary})
-        if (!m_Slow_Use(step, cell)) ordinary[cell] = true;
-    for (const auto& fixed : m_fixed_cells) ordinary[fixed.second] = true;
+        if (!m_Slow_Use(step, cell)) group[cell] = 0;
+    for (const auto& fixed : m_fixed_cells) group[fixed.second] = 0;
+    for (std::size_t cell = 1; cell <= count; ++cell)
+      if (m_plan.m_fresh[cell]) group[cell] = 1;
     std::size_t place = 0;
-    for (const bool first : {true, false}) {
-      if (!first) m_plan.m_slow_cells_from = place;
+    for (const std::uint8_t placed : {0, 1, 2}) {
+      if (placed == 1) m_plan.m_fresh_cells_from = place;
+      if (placed == 2) m_plan.m_slow_cells_from = place;
       for (std::size_t cell = 1; cell <= count; ++cell)
-        if (ordinary[cell] == first) m_plan.m_cells[cell] = &m_plan.m_own_cells[place++];
+        if (group[cell] == placed) m_plan.m_cells[cell] = &m_plan.m_own_cells[place++];
     }
   }
 
@@ -658,7 +686,7 @@ class TScript_Formula_Plan::TRun {
   // After a pass: the slow cells only where a slow way used them.
   [[gnu::always_inline]] void Clear_Pass_Cells() const {
     if (!m_plan.m_slow_cells_used) [[likely]] {
-      Clear_Cells(m_plan.m_slow_cells_from);
+      Clear_Cells(m_plan.m_fresh_cells_from);
       return;
     }
     m_plan.m_slow_cells_used = false;
@@ -666,6 +694,7 @@ class TScript_Formula_Plan::TRun {
   }
   // The first count own cells.
   [[gnu::always_inline]] void Clear_Cells(std::size_t count) const {
+    m_plan.m_cleared_once = true;
     TScript_Constant* const cells = m_plan.m_own_cells.get();
     // A cell of type none is as clear as it gets (each way to that type
     // clears the value).
@@ -674,6 +703,15 @@ class TScript_Formula_Plan::TRun {
   }
   // A slow way touches a slow cell.
   void Use_Slow_Cells() const { m_plan.m_slow_cells_used = true; }
+  // The step's target before its slow way writes it: a fresh one as a
+  // clearing after the last pass would have left it.
+  [[gnu::always_inline]] TScript_Constant& Fresh_Target(const TStep& step) const {
+    TScript_Constant& target = Cell(step.Target);
+    if (m_plan.m_fresh[step.Target] && m_plan.m_cleared_once &&
+        target.Get_Type() != Script_Type::None)
+      target.Clear();
+    return target;
+  }
   // The variables' cells as they are now.
   void Look_Up_Variables() const {
     TScript_Constant** const cells = m_plan.m_operand_cells.data();
@@ -745,6 +783,7 @@ class TScript_Formula_Plan::TRun {
                                                              const TScript_Constant* right,
                                                              TScript_Constant& target) const {
     Use_Slow_Cells();
+    Fresh_Target(step);
     if (left) target.Assign(*left);
     const TScript_Constant& operand = right ? *right : Cell(step.Temporary);
     Apply_Script_Operator_Inline(step.Operator, target, operand, target);
@@ -820,7 +859,7 @@ class TScript_Formula_Plan::TRun {
   // The function itself; false when there is none.
   [[gnu::always_inline]] bool Run_Function(const TStep& step) const {
     if (!step.Function) return false;
-    Run_Script_BuiltIn(step.Function, Cell(step.Target),
+    Run_Script_BuiltIn(step.Function, Fresh_Target(step),
                        std::span(m_plan.m_arguments.data() + step.Argument, step.Count));
     return true;
   }

@@ -176,6 +176,13 @@ class TScript_Formula_Plan {
   // them as clear as the last clearing did.
   std::size_t m_slow_cells_from = 0;
   bool m_slow_cells_used = false;
+  // The own cells before m_slow_cells_from and from here on are written
+  // first in a pass by the one step that fills them, whose ordinary way
+  // overwrites them whole: a pass leaves them as they are, and that step's
+  // slow way clears the one it writes first, once any clearing has been.
+  std::size_t m_fresh_cells_from = 0;
+  std::vector<std::uint8_t> m_fresh;  // by cell number
+  bool m_cleared_once = false;
   // The operands' cells, by their index: 0 none, then the literals, and the
   // variables' cells looked up when a run begins and again after each call
   // that is not built in (only such a call can give a variable another
