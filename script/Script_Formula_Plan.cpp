@@ -15,6 +15,8 @@
 // Making a plan
 
 class TScript_Formula_Plan::TBuilder {
+  static_assert(sizeof(TStep) <= 128, "a step fills two cache lines at most");
+
  public:
   explicit TBuilder(TScript_Formula_Plan& plan) : m_plan(plan) {}
 
@@ -211,14 +213,15 @@ class TScript_Formula_Plan::TBuilder {
   // touched only on a slow way, or by no step, after them.
   void m_Place_Own_Cells() {
     const std::size_t count = m_plan.m_own_count;
-    m_plan.m_fresh = m_Fresh_Cells();
+    const std::vector<std::uint8_t> fresh = m_Fresh_Cells();
+    for (TStep& step : m_plan.m_steps) step.Fresh_Target = fresh[step.Target] != 0;
     std::vector<std::uint8_t> group(count + 1, 2);
     for (const TStep& step : m_plan.m_steps)
       for (const std::uint32_t cell : {step.Target, step.Temporary})
         if (!m_Slow_Use(step, cell)) group[cell] = 0;
     for (const auto& fixed : m_fixed_cells) group[fixed.second] = 0;
     for (std::size_t cell = 1; cell <= count; ++cell)
-      if (m_plan.m_fresh[cell]) group[cell] = 1;
+      if (fresh[cell]) group[cell] = 1;
     std::size_t place = 0;
     for (const std::uint8_t placed : {0, 1, 2}) {
       if (placed == 1) m_plan.m_fresh_cells_from = place;
@@ -679,7 +682,7 @@ class TScript_Formula_Plan::TRun {
     Look_Up_Variables();
   }
   ~TRun() {
-    Clear_Cells(m_plan.m_own_count);
+    Clear_All_Cells();
     m_plan.m_busy = false;
     m_file.Depth = m_depth;
   }
@@ -690,11 +693,14 @@ class TScript_Formula_Plan::TRun {
       return;
     }
     m_plan.m_slow_cells_used = false;
+    Clear_All_Cells();
+  }
+  void Clear_All_Cells() const {
+    m_plan.m_cleared_once = true;
     Clear_Cells(m_plan.m_own_count);
   }
   // The first count own cells.
   [[gnu::always_inline]] void Clear_Cells(std::size_t count) const {
-    m_plan.m_cleared_once = true;
     TScript_Constant* const cells = m_plan.m_own_cells.get();
     // A cell of type none is as clear as it gets (each way to that type
     // clears the value).
@@ -707,8 +713,7 @@ class TScript_Formula_Plan::TRun {
   // clearing after the last pass would have left it.
   [[gnu::always_inline]] TScript_Constant& Fresh_Target(const TStep& step) const {
     TScript_Constant& target = Cell(step.Target);
-    if (m_plan.m_fresh[step.Target] && m_plan.m_cleared_once &&
-        target.Get_Type() != Script_Type::None)
+    if (step.Fresh_Target && m_plan.m_cleared_once && target.Get_Type() != Script_Type::None)
       target.Clear();
     return target;
   }

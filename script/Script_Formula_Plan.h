@@ -147,6 +147,7 @@ class TScript_Formula_Plan {
     TScript_BuiltIn Function = nullptr;
     const TScript_Variable* Variable = nullptr;  // the variable a set stores into
     std::uint32_t Variable_Index = 0;            // and its operand cell
+    bool Fresh_Target = false;  // a target that only this step touches, filled whole
   };
   class TBuilder;
   class TRun;
@@ -181,7 +182,6 @@ class TScript_Formula_Plan {
   // overwrites them whole: a pass leaves them as they are, and that step's
   // slow way clears the one it writes first, once any clearing has been.
   std::size_t m_fresh_cells_from = 0;
-  std::vector<std::uint8_t> m_fresh;  // by cell number
   bool m_cleared_once = false;
   // The operands' cells, by their index: 0 none, then the literals, and the
   // variables' cells looked up when a run begins and again after each call
