@@ -15,6 +15,8 @@
 // Making a plan
 
 class TScript_Formula_Plan::TBuilder {
+  static_assert(sizeof(TStep) <= 128, "a step fills two cache lines at most");
+
  public:
   explicit TBuilder(TScript_Formula_Plan& plan) : m_plan(plan) {}
 
@@ -153,8 +155,7 @@ class TScript_Formula_Plan::TBuilder {
   void Finish() {
     m_plan.m_own_cells = std::make_unique<TScript_Constant[]>(m_plan.m_own_count);
     m_plan.m_cells.assign(m_plan.m_own_count + 1, nullptr);
-    for (std::size_t i = 0; i < m_plan.m_own_count; ++i)
-      m_plan.m_cells[i + 1] = &m_plan.m_own_cells[i];
+    m_Place_Own_Cells();
     for (const auto& [argument, cell] : m_fixed_cells)
       m_plan.m_arguments[argument] = m_plan.m_cells[cell];
     for (const auto& [argument, literal] : m_fixed_literals)
@@ -166,6 +167,69 @@ class TScript_Formula_Plan::TBuilder {
 
  private:
   std::uint32_t m_New_Cell() { return std::uint32_t(++m_plan.m_own_count); }
+
+  // Whether a step touches its cell only on its slow way, which marks the
+  // slow cells used: the temporary of a binary step (a right variable
+  // without cell) or of a variable applied (the same), the cells of a set
+  // whose binary is not two longs into the variable's cell.
+  static bool m_Slow_Use(const TStep& step, std::uint32_t cell) {
+    switch (step.Kind) {
+      case TStep_Kind::Set_Binary:
+        return true;
+      case TStep_Kind::Binary:
+      case TStep_Kind::Leading_Binary:
+      case TStep_Kind::Apply_Variable:
+        return cell == step.Temporary;
+      default:
+        return false;
+    }
+  }
+  // Whether a step of the kind that writes its target overwrites it whole
+  // on its ordinary way and reads it before on no way but the slow one.
+  static bool m_Fills_Whole(TStep_Kind kind) {
+    return kind == TStep_Kind::Binary || kind == TStep_Kind::Call ||
+           kind == TStep_Kind::Checked_Call || kind == TStep_Kind::Direct_Call ||
+           kind == TStep_Kind::Checked_Direct_Call || kind == TStep_Kind::Quick_Get;
+  }
+  // The cells only one step touches, as its target filled whole; the others
+  // referring to them are the statement's end, which reads no cell, or the
+  // call that takes them as arguments after that step succeeded.
+  std::vector<std::uint8_t> m_Fresh_Cells() const {
+    const std::size_t count = m_plan.m_own_count;
+    std::vector<std::uint32_t> touches(count + 1, 0);
+    std::vector<std::uint8_t> fresh(count + 1, 0);
+    for (const TStep& step : m_plan.m_steps) {
+      if (step.Kind != TStep_Kind::Statement_End) ++touches[step.Target];
+      ++touches[step.Temporary];
+    }
+    for (const TStep& step : m_plan.m_steps)
+      if (m_Fills_Whole(step.Kind) && step.Target != Result_Cell && touches[step.Target] == 1 &&
+          step.Temporary != step.Target)
+        fresh[step.Target] = 1;
+    return fresh;
+  }
+  // The own cells that some step touches on its ordinary way, or a call
+  // takes as a fixed argument, come first, then the fresh ones; those
+  // touched only on a slow way, or by no step, after them.
+  void m_Place_Own_Cells() {
+    const std::size_t count = m_plan.m_own_count;
+    const std::vector<std::uint8_t> fresh = m_Fresh_Cells();
+    for (TStep& step : m_plan.m_steps) step.Fresh_Target = fresh[step.Target] != 0;
+    std::vector<std::uint8_t> group(count + 1, 2);
+    for (const TStep& step : m_plan.m_steps)
+      for (const std::uint32_t cell : {step.Target, step.Temporary})
+        if (!m_Slow_Use(step, cell)) group[cell] = 0;
+    for (const auto& fixed : m_fixed_cells) group[fixed.second] = 0;
+    for (std::size_t cell = 1; cell <= count; ++cell)
+      if (fresh[cell]) group[cell] = 1;
+    std::size_t place = 0;
+    for (const std::uint8_t placed : {0, 1, 2}) {
+      if (placed == 1) m_plan.m_fresh_cells_from = place;
+      if (placed == 2) m_plan.m_slow_cells_from = place;
+      for (std::size_t cell = 1; cell <= count; ++cell)
+        if (group[cell] == placed) m_plan.m_cells[cell] = &m_plan.m_own_cells[place++];
+    }
+  }
 
   // Blocks nest one level deeper than the step that holds them.
   void m_Nest(int change) {
@@ -612,21 +676,46 @@ class TScript_Formula_Plan::TRun {
   TRun(TScript_Formula_Plan& plan, TScript_File& file, TScript_Constant& result)
       : m_plan(plan), m_file(file), m_depth(file.Depth) {
     m_plan.m_busy = true;
+    // The first clearing clears them all.
+    m_plan.m_slow_cells_used = true;
     m_plan.m_cells[Result_Cell] = &result;
     Look_Up_Variables();
   }
   ~TRun() {
-    Clear_Cells();
+    Clear_All_Cells();
     m_plan.m_busy = false;
     m_file.Depth = m_depth;
   }
-  void Clear_Cells() const {
+  // After a pass: the slow cells only where a slow way used them.
+  [[gnu::always_inline]] void Clear_Pass_Cells() const {
+    if (!m_plan.m_slow_cells_used) [[likely]] {
+      Clear_Cells(m_plan.m_fresh_cells_from);
+      return;
+    }
+    m_plan.m_slow_cells_used = false;
+    Clear_All_Cells();
+  }
+  void Clear_All_Cells() const {
+    m_plan.m_cleared_once = true;
+    Clear_Cells(m_plan.m_own_count);
+  }
+  // The first count own cells.
+  [[gnu::always_inline]] void Clear_Cells(std::size_t count) const {
     TScript_Constant* const cells = m_plan.m_own_cells.get();
-    const std::size_t count = m_plan.m_own_count;
     // A cell of type none is as clear as it gets (each way to that type
     // clears the value).
     for (std::size_t i = 0; i < count; ++i)
       if (cells[i].Get_Type() != Script_Type::None) cells[i].Clear();
+  }
+  // A slow way touches a slow cell.
+  void Use_Slow_Cells() const { m_plan.m_slow_cells_used = true; }
+  // The step's target before its slow way writes it: a fresh one as a
+  // clearing after the last pass would have left it.
+  [[gnu::always_inline]] TScript_Constant& Fresh_Target(const TStep& step) const {
+    TScript_Constant& target = Cell(step.Target);
+    if (step.Fresh_Target && m_plan.m_cleared_once && target.Get_Type() != Script_Type::None)
+      target.Clear();
+    return target;
   }
   // The variables' cells as they are now.
   void Look_Up_Variables() const {
@@ -675,6 +764,7 @@ class TScript_Formula_Plan::TRun {
   [[gnu::always_inline]] void Apply_Variable(TStep& step) const {
     const TScript_Constant* cell = Operand(step.Right);
     if (!cell) {
+      Use_Slow_Cells();
       if (step.Prefill) Prefill(step);
       cell = &Cell(step.Temporary);
     }
@@ -697,6 +787,8 @@ class TScript_Formula_Plan::TRun {
                                                              const TScript_Constant* left,
                                                              const TScript_Constant* right,
                                                              TScript_Constant& target) const {
+    Use_Slow_Cells();
+    Fresh_Target(step);
     if (left) target.Assign(*left);
     const TScript_Constant& operand = right ? *right : Cell(step.Temporary);
     Apply_Script_Operator_Inline(step.Operator, target, operand, target);
@@ -772,7 +864,7 @@ class TScript_Formula_Plan::TRun {
   // The function itself; false when there is none.
   [[gnu::always_inline]] bool Run_Function(const TStep& step) const {
     if (!step.Function) return false;
-    Run_Script_BuiltIn(step.Function, Cell(step.Target),
+    Run_Script_BuiltIn(step.Function, Fresh_Target(step),
                        std::span(m_plan.m_arguments.data() + step.Argument, step.Count));
     return true;
   }
@@ -997,7 +1089,7 @@ exit_when : {
 next_pass:
   // As after a pass of the lines themselves: their cells are left cleared,
   // the pass and the first line (the first step) are counted.
-  run.Clear_Cells();
+  run.Clear_Pass_Cells();
   file.Count_Step();
   file.Count_Step();
   step = first;
@@ -1021,6 +1113,7 @@ store : {
 set_binary : {
   TScript_Constant* cell = run.Variable_Cell(step->Variable_Index);
   if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
+    run.Use_Slow_Cells();
     run.Binary(*step, lean);
     if (!cell) return TPass::Failed;
     cell->Take(run.Cell(step->Target));
@@ -1042,13 +1135,14 @@ apply_exit_unless:
 set_binary_pass : {
   TScript_Constant* cell = run.Variable_Cell(step->Variable_Index);
   if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
+    run.Use_Slow_Cells();
     run.Binary(*step, lean);
     if (!cell) return TPass::Failed;
     cell->Take(run.Cell(step->Target));
   }
   done = true;
   if (step->Next_Line) file.Count_Step();
-  run.Clear_Cells();
+  run.Clear_Pass_Cells();
   file.Count_Step();
   file.Count_Step();
   step = first;

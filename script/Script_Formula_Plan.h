@@ -147,6 +147,7 @@ class TScript_Formula_Plan {
     TScript_BuiltIn Function = nullptr;
     const TScript_Variable* Variable = nullptr;  // the variable a set stores into
     std::uint32_t Variable_Index = 0;            // and its operand cell
+    bool Fresh_Target = false;  // a target that only this step touches, filled whole
   };
   class TBuilder;
   class TRun;
@@ -171,6 +172,17 @@ class TScript_Formula_Plan {
   std::vector<TScript_Constant*> m_cells;
   std::unique_ptr<TScript_Constant[]> m_own_cells;
   std::size_t m_own_count = 0;
+  // The own cells from here on are touched only where a step takes its
+  // slow way, which marks them used: a pass that left them unused leaves
+  // them as clear as the last clearing did.
+  std::size_t m_slow_cells_from = 0;
+  bool m_slow_cells_used = false;
+  // The own cells before m_slow_cells_from and from here on are written
+  // first in a pass by the one step that fills them, whose ordinary way
+  // overwrites them whole: a pass leaves them as they are, and that step's
+  // slow way clears the one it writes first, once any clearing has been.
+  std::size_t m_fresh_cells_from = 0;
+  bool m_cleared_once = false;
   // The operands' cells, by their index: 0 none, then the literals, and the
   // variables' cells looked up when a run begins and again after each call
   // that is not built in (only such a call can give a variable another

@@ -951,6 +951,16 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
                                 Sub(Expr(item(5, Expr(g(index))), Op(comparison), Long(bound))))))),
         Set(Global(2), Expr(g(2), Op(1), g(1))));
   };
+  // An item as an argument, its index computed: within the list in some
+  // passes, beyond it in others, so that its cell is filled the quick way
+  // and by the function itself in turn.
+  cases.push_back(
+      {"an item argument within and beyond the list in turn",
+       Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
+             Call_Line(built_in(501, Args(TArg{Expr(g(5)), true}, TArg{Expr(g(1))}))),
+             Call_Line(built_in(501, Args(TArg{Expr(g(5)), true},
+                                          TArg{Expr(item(5, Expr(Long(5), Op(2), g(1))))}))),
+             Exit_When(Expr(g(1), Op(13), Long(6))))});
   cases.push_back({"a sort's inner loop", sort_pass(1, 14, 4)});
   cases.push_back({"a sort's condition beyond the list", sort_pass(2, 12, 0)});
   cases.push_back({"a failing argument before a computed one",
