@@ -118,9 +118,17 @@ click "$game" $((dialog_left + 295 + 40)) $((dialog_top + 233 + 12))
 park "$game"
 expect_pixels combat_display 30 "$combat_title"
 # The person's ships come from the edge of the combat area: a click on their
-# mark in the overview brings them and the enemy's into view.
-own_mark=$("$marker" "$shots/session_combat_combat_display.png" own "${overview[@]}") ||
-  fail "the overview shows no ship of the person"
+# mark in the overview brings them and the enemy's into view. A busy
+# machine may show the display's title before the overview's first marks,
+# so the display is looked at again for some seconds.
+own_mark=
+for ((try = 1; try <= 10; ++try)); do
+  own_mark=$("$marker" "$shots/session_combat_combat_display.png" own "${overview[@]}") && break
+  own_mark=
+  sleep 1
+  snap combat_display
+done
+[ -n "$own_mark" ] || fail "the overview shows no ship of the person"
 # shellcheck disable=SC2086
 click "$game" $own_mark
 park "$game"
