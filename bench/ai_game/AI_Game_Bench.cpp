@@ -106,12 +106,15 @@ bool Read_Options(int argc, char** argv, TBench_Options& options) {
 // FNV-1a over the game as its saved file's sections hold it, written plain
 // and without the host password's hash, whose salt is drawn afresh in every
 // run (the cipher would carry the saved file header's time of saving into
-// every value after it); 0 when the game could not be written.
+// every value after it), nor the run's own working folder; 0 when the game
+// could not be written.
 std::uint64_t Game_Hash() {
   TMemoryStream stream;
   const bool scrambling = Scrambling_On;
   std::string password_hash;
   std::swap(password_hash, Game_Options->f_host_password);
+  std::string save_folder;
+  std::swap(save_folder, Game_Options->f_save_folder);
   Scrambling_On = false;
   bool written = false;
   {
@@ -119,6 +122,7 @@ std::uint64_t Game_Hash() {
     written = Write_Model_Sections(writer, [](int) {});
   }
   Scrambling_On = scrambling;
+  std::swap(save_folder, Game_Options->f_save_folder);
   std::swap(password_hash, Game_Options->f_host_password);
   if (!written) return 0;
   std::uint64_t hash = 14695981039346656037ull;
@@ -410,15 +414,15 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("ovx_ai_game_" + std::to_string(options.Players) + "_" + std::to_string(options.Size) + "_" +
-       std::to_string(options.Seed));
-  const std::filesystem::path keep = folder.string() + "_turns";
-  // A run that was stopped leaves its files behind: its movement log would
-  // be read as this game's first turn.
-  std::filesystem::remove_all(folder);
-  std::filesystem::remove_all(keep);
+  // Each run works in a folder of its own, so that runs at once do not meet.
+  std::string work = (std::filesystem::temp_directory_path() / "ovx_ai_game_XXXXXX").string();
+  if (mkdtemp(work.data()) == nullptr) {
+    std::fprintf(stderr, "no working folder could be made under %s\n",
+                 std::filesystem::temp_directory_path().c_str());
+    return 1;
+  }
+  const std::filesystem::path folder = std::filesystem::path(work) / "game";
+  const std::filesystem::path keep = std::filesystem::path(work) / "turns";
   std::filesystem::create_directories(folder);
   Install_Host(std::make_unique<TCommand_Line_Host>());
   Game_Root_Folder = std::string(argv[1]) + "\\";
@@ -446,7 +450,6 @@ int main(int argc, char** argv) {
   }
   Free_Game_Model();
   Install_Host(nullptr);
-  std::filesystem::remove_all(folder);
-  std::filesystem::remove_all(keep);
+  std::filesystem::remove_all(work);
   return ok ? 0 : 1;
 }
