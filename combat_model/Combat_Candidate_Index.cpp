@@ -26,17 +26,17 @@ void TCombat_Candidate_Index::Clear() {
 
 void TCombat_Candidate_Index::Collect(const TCombat_Draw_Object_List& list, std::uint16_t owner,
                                       const std::vector<std::uint8_t>& targetable,
-                                      std::vector<std::int32_t>& indexes) const {
-  indexes.clear();
+                                      std::vector<TCandidate_Pick>& picks) const {
+  picks.clear();
   int kinds_found = 0;
   for (std::size_t kind = 0; kind < m_by_kind.size() && kind < targetable.size(); ++kind) {
     if (targetable[kind] == 0) continue;
-    const std::size_t before = indexes.size();
+    const std::size_t before = picks.size();
     for (const TCandidate_Entry& entry : m_by_kind[kind])
-      if (entry.Owner != owner) indexes.push_back(entry.Index);
-    if (indexes.size() > before) ++kinds_found;
+      if (entry.Owner != owner) picks.push_back({entry.Index, std::uint16_t(kind)});
+    if (picks.size() > before) ++kinds_found;
   }
   // Each kind's entries are in list order; entries of several kinds merge.
-  if (kinds_found > 1) std::sort(indexes.begin(), indexes.end());
-  for (std::int32_t n = m_count + 1; n <= list.Count(); ++n) indexes.push_back(n);
+  if (kinds_found > 1) std::sort(picks.begin(), picks.end());
+  for (std::int32_t n = m_count + 1; n <= list.Count(); ++n) picks.push_back({n});
 }

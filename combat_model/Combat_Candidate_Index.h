@@ -16,6 +16,17 @@ struct TCandidate_Entry {
   std::uint16_t Owner = 0;
 };
 
+// A piece the index offers: its list index and, for a piece of the
+// snapshot, its target kind as the snapshot found it.
+struct TCandidate_Pick {
+  static constexpr std::uint16_t Unknown_Kind = 0xFFFF;  // added since the snapshot
+  std::int32_t Index = 0;
+  std::uint16_t Kind = Unknown_Kind;
+  friend bool operator<(const TCandidate_Pick& a, const TCandidate_Pick& b) {
+    return a.Index < b.Index;
+  }
+};
+
 class TCombat_Candidate_Index {
  public:
   // The snapshot of the list as it stands; changes is the list's change
@@ -30,10 +41,11 @@ class TCombat_Candidate_Index {
   // may find among its candidates when it attacks the target kinds flagged
   // in targetable (one flag per kind): every snapshot entry of an owner
   // other than 0 and owner with such a kind, then every index the list
-  // gained since the snapshot. The caller still tests each piece in full.
+  // gained since the snapshot. The caller still tests each piece in full,
+  // but may take a known kind for the piece's own.
   void Collect(const TCombat_Draw_Object_List& list, std::uint16_t owner,
                const std::vector<std::uint8_t>& targetable,
-               std::vector<std::int32_t>& indexes) const;
+               std::vector<TCandidate_Pick>& picks) const;
 
  private:
   std::vector<std::vector<TCandidate_Entry>> m_by_kind;  // entries of kind k at k

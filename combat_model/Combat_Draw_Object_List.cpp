@@ -209,10 +209,10 @@ void TCombat_Draw_Object_List::Close_Candidate_Index() {
 
 bool TCombat_Draw_Object_List::Possible_Targets(std::uint16_t owner,
                                                 const std::vector<std::uint8_t>& targetable,
-                                                std::vector<std::int32_t>& indexes) {
+                                                std::vector<TCandidate_Pick>& picks) {
   if (!m_candidates_open) return false;
   if (m_candidates.Changes() != m_changes) m_candidates.Build(*this, m_changes);
-  m_candidates.Collect(*this, owner, targetable, indexes);
+  m_candidates.Collect(*this, owner, targetable, picks);
   return true;
 }
 

@@ -131,11 +131,11 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
     if (piece_id != 0) ++m_changes;
   }
   // The list indexes, in list order, of the pieces that may be candidates
-  // of a piece of that owner attacking the target kinds flagged in
-  // targetable (see TCombat_Candidate_Index::Collect). False while the
-  // index is closed: then every piece is to be looked at.
+  // (with the target kind the index knows them by) of a piece of that owner attacking the target
+  // kinds flagged in targetable (see TCombat_Candidate_Index::Collect). False while the index is
+  // closed: then every piece is to be looked at.
   bool Possible_Targets(std::uint16_t owner, const std::vector<std::uint8_t>& targetable,
-                        std::vector<std::int32_t>& indexes);
+                        std::vector<TCandidate_Pick>& picks);
 
   // ---- Empires and tests ----
   void Get_Presence_Flags(TEmpire_Flags& flags) const { flags = m_present; }

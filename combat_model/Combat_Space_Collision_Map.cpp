@@ -113,13 +113,21 @@ void TCombat_Space_Collision_Map::Add_Piece(std::int32_t column, std::int32_t ro
   }
 }
 
+bool TCombat_Space_Collision_Map::TSeen_Ids::Insert(std::int32_t id) {
+  std::size_t slot = (std::uint32_t(id) * 2654435761u) >> 25;
+  while (m_used[slot]) {
+    if (m_ids[slot] == id) return false;
+    slot = (slot + 1) % Slot_Count;
+  }
+  m_used[slot] = 1;
+  m_ids[slot] = id;
+  return true;
+}
+
 void TCombat_Space_Collision_Map::Collect_Cell(std::size_t cell, std::int32_t& count,
-                                               TNear_Ids& ids) const {
+                                               TNear_Ids& ids, TSeen_Ids& seen) const {
   auto take = [&](std::int32_t id) {
-    if (count >= List_Length_Limit) return;
-    for (std::int32_t k = 1; k <= count; ++k)
-      if (ids[std::size_t(k)] == id) return;
-    ids[std::size_t(++count)] = id;
+    if (count < List_Length_Limit && seen.Insert(id)) ids[std::size_t(++count)] = id;
   };
   if (!m_is_list[cell]) {
     if (m_cells[cell] != 0) take(m_cells[cell]);
@@ -133,12 +141,13 @@ void TCombat_Space_Collision_Map::Find_Near_Point(const TVector3& point, std::in
                                                   TNear_Ids& ids, double elapsed_ms, float speed,
                                                   float radius) const {
   count = 0;
+  TSeen_Ids seen;
   const float reach = radius + Combat_Scale(float(double(speed) * elapsed_ms));
   const std::int32_t c0 = Cell_Of_X(point.X - reach), c1 = Cell_Of_X(point.X + reach);
   const std::int32_t r0 = Cell_Of_Y(point.Y - reach), r1 = Cell_Of_Y(point.Y + reach);
   for (std::int32_t c = c0; c <= c1 && count < List_Length_Limit; ++c)
     for (std::int32_t r = r0; r <= r1 && count < List_Length_Limit; ++r)
-      Collect_Cell(Index(c, r), count, ids);
+      Collect_Cell(Index(c, r), count, ids, seen);
 }
 
 void TCombat_Space_Collision_Map::Find_Near_Piece(const TCombat_Draw_Object& piece,

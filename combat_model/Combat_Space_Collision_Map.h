@@ -68,8 +68,20 @@ class TCombat_Space_Collision_Map {
  private:
   bool Inside(std::int32_t column, std::int32_t row) const;
   std::size_t Index(std::int32_t column, std::int32_t row) const;
+  // The ids taken so far by one query, for telling at once whether an id is
+  // among them (a busy cell's ships stand on many cells of the square).
+  class TSeen_Ids {
+   public:
+    // True when the id was not seen yet; it counts as seen from now on.
+    bool Insert(std::int32_t id);
+
+   private:
+    static constexpr std::size_t Slot_Count = 128;  // above twice the limit
+    std::array<std::int32_t, Slot_Count> m_ids;
+    std::array<std::uint8_t, Slot_Count> m_used{};
+  };
   // The ids a cell holds, appended to ids (up to the limit) unless there.
-  void Collect_Cell(std::size_t cell, std::int32_t& count, TNear_Ids& ids) const;
+  void Collect_Cell(std::size_t cell, std::int32_t& count, TNear_Ids& ids, TSeen_Ids& seen) const;
   // Remembers an empty cell that is about to be written, for Clear.
   void Note_Written(std::size_t cell);
 

@@ -52,7 +52,8 @@ struct TAuto_Target_Arrays {
   std::vector<TTarget_Candidate> Set_Aside;
   std::vector<std::uint8_t> Targetable;  // by target kind 0..Vehicle_Type_Count
   std::vector<bool> Attack_Kinds;
-  std::vector<std::int32_t> Possible;  // list indexes the piece list offers
+  std::vector<TCandidate_Pick> Possible;  // the pieces the piece list offers
+  std::array<std::uint8_t, Targeting_Priority_Count> Priorities{};  // the strategy's, 1..5 at 0..4
   TCombat_Draw_Object* Piece = nullptr;
   const TStratagem* Strategy = nullptr;
 };
@@ -116,23 +117,26 @@ bool Targeting_Skips_Planet(const TCombat_Draw_Object& planet, const TCombat_Dra
          strategy.Get_Kind_Threshold(planet.Target_Class) == Targeting_Armed_Condition;
 }
 
-// Kind receives the other piece's target kind once the tests reach it.
+// Kind receives the other piece's target kind once the tests reach it: the
+// known one, unless unknown.
 bool Targeting_Is_Candidate(const TAuto_Target_Arrays& a, const TCombat_Draw_Object& other,
-                            std::uint8_t& kind) {
+                            std::uint16_t known_kind, std::uint8_t& kind) {
   const TCombat_Draw_Object& piece = *a.Piece;
   if (other.Owner_Empire == 0 || other.Owner_Empire == piece.Owner_Empire) return false;
   if (!other.Shown || other.Is_Destroyed) return false;
-  kind = other.Get_Target_Kind();
+  kind = known_kind != TCandidate_Pick::Unknown_Kind ? std::uint8_t(known_kind)
+                                                     : other.Get_Target_Kind();
   if (kind >= a.Targetable.size() || a.Targetable[kind] == 0) return false;
   if (!Combat_Empires_Hostile(piece.Owner_Empire, other.Owner_Empire)) return false;
   if (a.Strategy->Get_Kind_Action(other.Target_Class) == Targeting_Never_Action) return false;
   return !other.Is_Planet() || !Targeting_Skips_Planet(other, piece, *a.Strategy);
 }
 
-void Targeting_Consider(TAuto_Target_Arrays& a, std::int32_t n) {
+void Targeting_Consider(TAuto_Target_Arrays& a, std::int32_t n,
+                        std::uint16_t known_kind = TCandidate_Pick::Unknown_Kind) {
   const TCombat_Draw_Object* other = Combat_Draw_Object_List->Get_Piece(n);
   std::uint8_t kind = 0;
-  if (!other || !Targeting_Is_Candidate(a, *other, kind)) return;
+  if (!other || !Targeting_Is_Candidate(a, *other, known_kind, kind)) return;
   Targeting_Append(
       a.Candidates,
       TTarget_Candidate{n, kind, a.Piece->Get_Distance_To(other), other->Get_Total_Hit_Points()},
@@ -145,7 +149,7 @@ void Collect_Target_Candidates(TAuto_Target_Arrays& a) {
   a.Candidates.clear();
   if (!Combat_Draw_Object_List) return;
   if (Combat_Draw_Object_List->Possible_Targets(a.Piece->Owner_Empire, a.Targetable, a.Possible)) {
-    for (const std::int32_t n : a.Possible) Targeting_Consider(a, n);
+    for (const TCandidate_Pick& pick : a.Possible) Targeting_Consider(a, pick.Index, pick.Kind);
     return;
   }
   for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n) Targeting_Consider(a, n);
@@ -266,6 +270,8 @@ void Sort_Target_Records(TAuto_Target_Arrays& a) {
 }
 
 void Sort_Target_Candidates(TAuto_Target_Arrays& a) {
+  for (std::size_t p = 0; p < a.Priorities.size(); ++p)
+    a.Priorities[p] = a.Strategy->Get_Target_Priority(int(p) + 1);
   a.Records.clear();
   a.Order.clear();
   a.Set_Aside.clear();
@@ -277,9 +283,8 @@ void Sort_Target_Candidates(TAuto_Target_Arrays& a) {
       continue;
     }
     TTarget_Record record{c, {}, {}};
-    for (int p = 0; p < Targeting_Priority_Count; ++p)
-      Targeting_Score(a.Strategy->Get_Target_Priority(p + 1), c, *other, *a.Strategy,
-                      record.Orders[std::size_t(p)], record.Scores[std::size_t(p)]);
+    for (std::size_t p = 0; p < std::size_t(Targeting_Priority_Count); ++p)
+      Targeting_Score(a.Priorities[p], c, *other, *a.Strategy, record.Orders[p], record.Scores[p]);
     Targeting_Append(a.Order, std::int32_t(a.Records.size()), Targeting_Record_Step);
     Targeting_Append(a.Records, record, Targeting_Record_Step);
   }
