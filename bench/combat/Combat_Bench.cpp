@@ -13,8 +13,9 @@
 // (ships, shots and effects), the processor time per ship per
 // second of combat time, and how many times faster than its combat time the
 // combat resolved; then the measured combat's time per ship and combat
-// second against the reference's (the goal is 2x or less: the work of a
-// ship should grow little with the number of ships around it).
+// second against the reference's, and whether that meets the goal of 1.5x
+// or less (the work of a ship should grow little with the number of ships
+// around it).
 //
 // Usage: combat_bench RUN_FOLDER [-ships N] [-reference N] [-repeats R] [-seed S]
 #include <time.h>
@@ -206,10 +207,12 @@ int main(int argc, char** argv) {
   const double ratio = reference.Per_Ship_Second() > 0
                            ? measured.Per_Ship_Second() / reference.Per_Ship_Second()
                            : 0;
+  constexpr double Goal_Ratio = 1.5;
   std::printf(
       "processor time per ship per combat second, %d ships against %d: %.2fx "
-      "(goal 2x or less)\n",
-      measured.Ships, reference.Ships, ratio);
+      "(goal %.1fx or less: %s)\n",
+      measured.Ships, reference.Ships, ratio, Goal_Ratio,
+      ratio > 0 && ratio <= Goal_Ratio ? "met" : "not met");
   std::printf(
       "the %d-ship combat resolved %.1f times faster than its combat time\n", measured.Ships,
       measured.Processor_Seconds > 0 ? measured.Combat_Seconds / measured.Processor_Seconds : 0.0);
