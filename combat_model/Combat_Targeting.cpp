@@ -39,16 +39,18 @@ constexpr std::uint8_t Targeting_Armed_Condition = 7, Targeting_Moving_Condition
 // How a priority orders its scores.
 enum class TTarget_Order : std::uint8_t { None, Small_First, Large_First, Flag };
 
+// A candidate that met its damage condition, with one key per priority
+// that puts the candidate to go first lower (see Targeting_Sort_Key), and
+// its number in the order of collection.
 struct TTarget_Record {
   TTarget_Candidate Candidate;
-  std::array<TTarget_Order, Targeting_Priority_Count> Orders{};
-  std::array<float, Targeting_Priority_Count> Scores{};
+  std::array<float, Targeting_Priority_Count> Keys{};
+  std::int32_t Number = 0;
 };
 
 struct TAuto_Target_Arrays {
   std::vector<TTarget_Candidate> Candidates;
   std::vector<TTarget_Record> Records;
-  std::vector<std::int32_t> Order;  // record numbers (0-based) in sorted order
   std::vector<TTarget_Candidate> Set_Aside;
   std::vector<std::uint8_t> Targetable;  // by target kind 0..Vehicle_Type_Count
   std::vector<bool> Attack_Kinds;
@@ -238,42 +240,38 @@ void Targeting_Score(std::uint8_t v, const TTarget_Candidate& c, const TCombat_D
   }
 }
 
-// Negative when a goes first, positive when b does, 0 on a tie.
-int Compare_Target_Records(const TTarget_Record& a, const TTarget_Record& b) {
-  for (int p = 0; p < Targeting_Priority_Count; ++p) {
-    const float x = a.Scores[p], y = b.Scores[p];
-    switch (a.Orders[p]) {
-      case TTarget_Order::Small_First:
-        if (x != y) return x < y ? -1 : 1;
-        break;
-      case TTarget_Order::Large_First:
-        if (x != y) return x > y ? -1 : 1;
-        break;
-      case TTarget_Order::Flag:
-        if (x > 0 && y < 0) return -1;
-        if (x < 0 && y > 0) return 1;
-        break;
-      case TTarget_Order::None:
-        break;
-    }
+// The score as a key that orders ascending: a large score first is the
+// negated score; a flag (scores 1 and -1) puts 1 first; no order ties all.
+float Targeting_Sort_Key(TTarget_Order order, float score) {
+  switch (order) {
+    case TTarget_Order::Small_First:
+      return score;
+    case TTarget_Order::Large_First:
+      return -score;
+    case TTarget_Order::Flag:
+      return score > 0 ? -1.0f : (score < 0 ? 1.0f : 0.0f);
+    case TTarget_Order::None:
+      break;
   }
   return 0;
 }
 
-// Records equal in every priority stay in the order they were collected.
+// The first priority whose keys differ decides; records equal in every
+// priority stay in the order they were collected.
 void Sort_Target_Records(TAuto_Target_Arrays& a) {
-  if (a.Order.size() < 2) return;
-  std::sort(a.Order.begin(), a.Order.end(), [&a](std::int32_t x, std::int32_t y) {
-    const int c = Compare_Target_Records(a.Records[std::size_t(x)], a.Records[std::size_t(y)]);
-    return c != 0 ? c < 0 : x < y;
-  });
+  if (a.Records.size() < 2) return;
+  std::sort(a.Records.begin(), a.Records.end(),
+            [](const TTarget_Record& x, const TTarget_Record& y) {
+              for (std::size_t p = 0; p < std::size_t(Targeting_Priority_Count); ++p)
+                if (x.Keys[p] != y.Keys[p]) return x.Keys[p] < y.Keys[p];
+              return x.Number < y.Number;
+            });
 }
 
 void Sort_Target_Candidates(TAuto_Target_Arrays& a) {
   for (std::size_t p = 0; p < a.Priorities.size(); ++p)
     a.Priorities[p] = a.Strategy->Get_Target_Priority(int(p) + 1);
   a.Records.clear();
-  a.Order.clear();
   a.Set_Aside.clear();
   for (const TTarget_Candidate& c : a.Candidates) {
     const TCombat_Draw_Object* other = Targeting_Piece_At(c.Piece_Index);
@@ -282,15 +280,18 @@ void Sort_Target_Candidates(TAuto_Target_Arrays& a) {
       Targeting_Append(a.Set_Aside, c, Targeting_Candidate_Step);
       continue;
     }
-    TTarget_Record record{c, {}, {}};
-    for (std::size_t p = 0; p < std::size_t(Targeting_Priority_Count); ++p)
-      Targeting_Score(a.Priorities[p], c, *other, *a.Strategy, record.Orders[p], record.Scores[p]);
-    Targeting_Append(a.Order, std::int32_t(a.Records.size()), Targeting_Record_Step);
+    TTarget_Record record{c, {}, std::int32_t(a.Records.size())};
+    for (std::size_t p = 0; p < std::size_t(Targeting_Priority_Count); ++p) {
+      TTarget_Order order = TTarget_Order::None;
+      float score = 0;
+      Targeting_Score(a.Priorities[p], c, *other, *a.Strategy, order, score);
+      record.Keys[p] = Targeting_Sort_Key(order, score);
+    }
     Targeting_Append(a.Records, record, Targeting_Record_Step);
   }
   Sort_Target_Records(a);
   a.Candidates.clear();
-  for (const std::int32_t n : a.Order) a.Candidates.push_back(a.Records[std::size_t(n)].Candidate);
+  for (const TTarget_Record& record : a.Records) a.Candidates.push_back(record.Candidate);
   for (const TTarget_Candidate& c : a.Set_Aside) a.Candidates.push_back(c);
 }
 
@@ -416,7 +417,6 @@ void Create_Auto_Target_Arrays() {
   Auto_Target_Arrays->Candidates.reserve(Targeting_Candidate_Start);
   Auto_Target_Arrays->Set_Aside.reserve(Targeting_Candidate_Start);
   Auto_Target_Arrays->Records.reserve(Targeting_Record_Start);
-  Auto_Target_Arrays->Order.reserve(Targeting_Record_Start);
 }
 
 void Free_Auto_Target_Arrays() {
