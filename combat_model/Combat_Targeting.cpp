@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int Targeting_Priority_Count = 5;
+constexpr float Targeting_Unread_Hit_Points = std::numeric_limits<float>::quiet_NaN();
 constexpr std::size_t Targeting_Candidate_Start = 30, Targeting_Candidate_Step = 20;
 constexpr std::size_t Targeting_Record_Start = 50, Targeting_Record_Step = 50;
 // Target kinds that the invasion and boarding flags open.
@@ -134,6 +136,12 @@ bool Targeting_Is_Candidate(const TAuto_Target_Arrays& a, const TCombat_Draw_Obj
   return !other.Is_Planet() || !Targeting_Skips_Planet(other, piece, *a.Strategy);
 }
 
+// The candidate's hit points, read from its piece the first time.
+float Targeting_Hit_Points(TTarget_Candidate& c, const TCombat_Draw_Object& piece) {
+  if (std::isnan(c.Hit_Points)) c.Hit_Points = piece.Get_Total_Hit_Points();
+  return c.Hit_Points;
+}
+
 void Targeting_Consider(TAuto_Target_Arrays& a, std::int32_t n,
                         std::uint16_t known_kind = TCandidate_Pick::Unknown_Kind) {
   const TCombat_Draw_Object* other = Combat_Draw_Object_List->Get_Piece(n);
@@ -141,7 +149,7 @@ void Targeting_Consider(TAuto_Target_Arrays& a, std::int32_t n,
   if (!other || !Targeting_Is_Candidate(a, *other, known_kind, kind)) return;
   Targeting_Append(
       a.Candidates,
-      TTarget_Candidate{n, kind, a.Piece->Get_Distance_To(other), other->Get_Total_Hit_Points()},
+      TTarget_Candidate{n, kind, a.Piece->Get_Distance_To(other), Targeting_Unread_Hit_Points},
       Targeting_Candidate_Step);
 }
 
@@ -185,7 +193,7 @@ float Targeting_Flag(bool flag) {
 }
 
 // The order and score of priority value v (1..30) for a candidate.
-void Targeting_Score(std::uint8_t v, const TTarget_Candidate& c, const TCombat_Draw_Object& piece,
+void Targeting_Score(std::uint8_t v, TTarget_Candidate& c, const TCombat_Draw_Object& piece,
                      const TStratagem& strategy, TTarget_Order& order, float& score) {
   using enum TTarget_Order;
   order = None;
@@ -234,9 +242,9 @@ void Targeting_Score(std::uint8_t v, const TTarget_Candidate& c, const TCombat_D
     score = float(strategy.Get_Kind_Order(piece.Target_Class));
   } else if (v >= Targeting_First_Threshold && v <= Targeting_Last_Threshold) {
     order = Flag;
-    score =
-        Targeting_Flag(piece.Threat_Received <
-                       c.Hit_Points * Targeting_Threshold_Factors[v - Targeting_First_Threshold]);
+    score = Targeting_Flag(piece.Threat_Received <
+                           Targeting_Hit_Points(c, piece) *
+                               Targeting_Threshold_Factors[v - Targeting_First_Threshold]);
   }
 }
 
@@ -284,7 +292,7 @@ void Sort_Target_Candidates(TAuto_Target_Arrays& a) {
     for (std::size_t p = 0; p < std::size_t(Targeting_Priority_Count); ++p) {
       TTarget_Order order = TTarget_Order::None;
       float score = 0;
-      Targeting_Score(a.Priorities[p], c, *other, *a.Strategy, order, score);
+      Targeting_Score(a.Priorities[p], record.Candidate, *other, *a.Strategy, order, score);
       record.Keys[p] = Targeting_Sort_Key(order, score);
     }
     Targeting_Append(a.Records, record, Targeting_Record_Step);
@@ -356,17 +364,17 @@ float Targeting_Threshold_Factor(const TStratagem& strategy) {
   return factor;
 }
 
-bool Targeting_Passes_Threat(const TCombat_Weapon_Rec& w, const TTarget_Candidate& c,
+bool Targeting_Passes_Threat(const TCombat_Weapon_Rec& w, TTarget_Candidate& c,
                              const TCombat_Draw_Object& target, float factor) {
   if (w.Component_Kind == Targeting_Covered_Weapon_Kind)
-    return c.Hit_Points > target.Threat_Received;
-  return factor <= 0 || c.Hit_Points * factor > target.Threat_Received;
+    return Targeting_Hit_Points(c, target) > target.Threat_Received;
+  return factor <= 0 || Targeting_Hit_Points(c, target) * factor > target.Threat_Received;
 }
 
 // The first candidate in order that the weapon reaches and may take.
-std::int32_t Targeting_Weapon_Choice(const TAuto_Target_Arrays& a, const TCombat_Weapon_Rec& w,
+std::int32_t Targeting_Weapon_Choice(TAuto_Target_Arrays& a, const TCombat_Weapon_Rec& w,
                                      float factor) {
-  for (const TTarget_Candidate& c : a.Candidates) {
+  for (TTarget_Candidate& c : a.Candidates) {
     if (c.Distance > w.Range) continue;
     const TCombat_Draw_Object* other = Targeting_Piece_At(c.Piece_Index);
     if (!other) continue;
@@ -376,7 +384,7 @@ std::int32_t Targeting_Weapon_Choice(const TAuto_Target_Arrays& a, const TCombat
   return 0;
 }
 
-void Targeting_Assign_Weapons(const TAuto_Target_Arrays& a, std::int32_t mode,
+void Targeting_Assign_Weapons(TAuto_Target_Arrays& a, std::int32_t mode,
                               const TCombat_Draw_Object* primary, float& engage) {
   TCombat_Draw_Object& piece = *a.Piece;
   const float factor = Targeting_Threshold_Factor(*a.Strategy);
@@ -439,7 +447,10 @@ std::int32_t Auto_Target_Candidate_Count() {
 
 TTarget_Candidate Auto_Target_Candidate(std::int32_t n) {
   if (n < 1 || n > Auto_Target_Candidate_Count()) return {};
-  return Auto_Target_Arrays->Candidates[std::size_t(n - 1)];
+  TTarget_Candidate& c = Auto_Target_Arrays->Candidates[std::size_t(n - 1)];
+  if (const TCombat_Draw_Object* piece = Targeting_Piece_At(c.Piece_Index))
+    Targeting_Hit_Points(c, *piece);
+  return c;
 }
 
 float Get_Effective_Range(const TCombat_Weapon_Rec& weapon, const TCombat_Draw_Object& piece,

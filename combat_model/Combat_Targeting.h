@@ -17,7 +17,9 @@ inline constexpr std::int32_t By_Hand = 1;       // a weapon keeps a target it c
 inline constexpr std::int32_t Automatic = 2;     // every weapon gets a new target
 }  // namespace Combat_Targeting_Mode
 
-// One candidate of the last pass, as it was collected.
+// One candidate of the last pass, as it was collected. Its total hit points
+// are read when the pass first needs them (nothing in a pass changes them):
+// until then Hit_Points is NaN.
 struct TTarget_Candidate {
   std::int32_t Piece_Index = 0;  // in the piece list
   std::uint8_t Target_Kind = 0;
@@ -39,8 +41,9 @@ void Free_Auto_Target_Arrays();
 void Combat_Auto_Target(TCombat_Draw_Object& piece, std::int32_t mode);
 
 // The candidates of the last pass (1-based), those that met their damage
-// condition in priority order first, then the others as collected; a
-// zeroed record outside 1..count.
+// condition in priority order first, then the others as collected, with
+// the hit points of the candidate's piece read now if the pass did not need
+// them; a zeroed record outside 1..count.
 std::int32_t Auto_Target_Candidate_Count();
 TTarget_Candidate Auto_Target_Candidate(std::int32_t n);
 
