@@ -348,6 +348,39 @@ TEST_F(Combat_Targeting, TheThreatThresholdKeepsCoveredTargetsFromFurtherWeapons
   EXPECT_FLOAT_EQ(near.Threat_Received, 500);
 }
 
+// Each candidate reports its piece's hit points, whether the pass weighed
+// them (a threshold priority, a weapon that reaches) or not.
+TEST_F(Combat_Targeting, CandidatesReportTheirHitPoints) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> priorities;
+    float range;
+  };
+  const Case cases[] = {
+      {"nothing weighs them", {1}, 50},
+      {"a threshold priority orders by them", {27, 1}, 50},
+      {"a weapon weighs the targets it reaches", {1}, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Combat_Draw_Object_List->Clear();
+    Set_Priorities(c.priorities);
+    TAim_Piece& shooter = Add_Shooter({Aim_Weapon(c.range)});
+    TAim_Piece& near = Add(Ship, 2, {100, 0, 0});
+    TAim_Piece& far = Add(Ship, 2, {300, 0, 0});
+    near.Hit_Points = 300;
+    far.Hit_Points = 700;
+    Combat_Auto_Target(shooter, Combat_Targeting_Mode::Automatic);
+    ASSERT_EQ(Auto_Target_Candidate_Count(), 2);
+    for (std::int32_t n = 1; n <= 2; ++n) {
+      const TTarget_Candidate candidate = Auto_Target_Candidate(n);
+      EXPECT_FLOAT_EQ(
+          candidate.Hit_Points,
+          Combat_Draw_Object_List->Get_Piece(candidate.Piece_Index)->Get_Total_Hit_Points());
+    }
+  }
+}
+
 TEST_F(Combat_Targeting, ModesDecideWhichWeaponsAreAimedAgain) {
   struct Case {
     std::int32_t mode;
