@@ -50,9 +50,17 @@ struct TTarget_Record {
   std::int32_t Number = 0;
 };
 
+// What the sort moves: a record's first key and its number, small enough
+// to move cheaply; the other keys are looked up only on a tie.
+struct TTarget_Sort_Entry {
+  float Key = 0;
+  std::int32_t Number = 0;
+};
+
 struct TAuto_Target_Arrays {
   std::vector<TTarget_Candidate> Candidates;
   std::vector<TTarget_Record> Records;
+  std::vector<TTarget_Sort_Entry> Sorted;  // the records' first keys and numbers, in order
   std::vector<TTarget_Candidate> Set_Aside;
   std::vector<std::uint8_t> Targetable;  // by target kind 0..Vehicle_Type_Count
   std::vector<bool> Attack_Kinds;
@@ -267,11 +275,17 @@ float Targeting_Sort_Key(TTarget_Order order, float score) {
 // The first priority whose keys differ decides; records equal in every
 // priority stay in the order they were collected.
 void Sort_Target_Records(TAuto_Target_Arrays& a) {
-  if (a.Records.size() < 2) return;
-  std::sort(a.Records.begin(), a.Records.end(),
-            [](const TTarget_Record& x, const TTarget_Record& y) {
-              for (std::size_t p = 0; p < std::size_t(Targeting_Priority_Count); ++p)
-                if (x.Keys[p] != y.Keys[p]) return x.Keys[p] < y.Keys[p];
+  a.Sorted.clear();
+  for (const TTarget_Record& record : a.Records)
+    a.Sorted.push_back({record.Keys[0], record.Number});
+  const auto& records = a.Records;
+  std::sort(a.Sorted.begin(), a.Sorted.end(),
+            [&records](const TTarget_Sort_Entry& x, const TTarget_Sort_Entry& y) {
+              if (x.Key != y.Key) return x.Key < y.Key;
+              const TTarget_Record& rx = records[std::size_t(x.Number)];
+              const TTarget_Record& ry = records[std::size_t(y.Number)];
+              for (std::size_t p = 1; p < std::size_t(Targeting_Priority_Count); ++p)
+                if (rx.Keys[p] != ry.Keys[p]) return rx.Keys[p] < ry.Keys[p];
               return x.Number < y.Number;
             });
 }
@@ -299,7 +313,8 @@ void Sort_Target_Candidates(TAuto_Target_Arrays& a) {
   }
   Sort_Target_Records(a);
   a.Candidates.clear();
-  for (const TTarget_Record& record : a.Records) a.Candidates.push_back(record.Candidate);
+  for (const TTarget_Sort_Entry& entry : a.Sorted)
+    a.Candidates.push_back(a.Records[std::size_t(entry.Number)].Candidate);
   for (const TTarget_Candidate& c : a.Set_Aside) a.Candidates.push_back(c);
 }
 
