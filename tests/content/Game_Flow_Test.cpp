@@ -398,7 +398,9 @@ TEST_F(Game_Flow, TheNetworkHostKeepsTheOrdersAPlayerSentMeanwhile) {
     std::ifstream in(Game_Files::Real_Path(orders), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}) == "sent", c.Kept);
     EXPECT_EQ(Flow_Reports.size(), c.Kept ? 1U : 0U);
-    if (c.Kept) EXPECT_TRUE(Reported(Empire_List->Get_Empire(1)->Get_Empire_Full_Name()));
+    if (c.Kept) {
+      EXPECT_TRUE(Reported(Empire_List->Get_Empire(1)->Get_Empire_Full_Name()));
+    }
     fs::remove(Game_Files::Real_Path(orders));
   }
   TCPIP_Session_Information = std::move(kept);
