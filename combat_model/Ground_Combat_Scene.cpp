@@ -124,8 +124,10 @@ void Ground_Combat_End_Check(double elapsed_ms) {
   Ground_Scene_State.End_Check_Ms = 0;
   std::uint16_t winner = 0;
   const bool fighting = Combat_Draw_Object_List->Hostilities_Remain(winner);
-  const bool timed_out =
-      !Combat_Is_Simulation && float(Ground_Time_Limit_Seconds()) * 1000 <= Combat_Elapsed_Ms;
+  // The time limit ends a simulation too, as in space: sides that cannot
+  // finish each other would otherwise fight on for ever, and the strategic
+  // window closes only once its combat has ended.
+  const bool timed_out = float(Ground_Time_Limit_Seconds()) * 1000 <= Combat_Elapsed_Ms;
   if (fighting && !timed_out) return;
   if (!fighting && winner > 0) Combat_Capture_Planet(winner);
   Combat_End_Combat();

@@ -301,7 +301,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"MiscStrings", 1},  // 297
     {"DC_Dlg_Change_Facility_Workforce_Order", 10},  // 298
     {"DC_Dlg_Select_Colony_Name", 5},  // 299
-    {"DC_Dlg_TCPIP_Host", 97},  // 300
+    {"DC_Dlg_TCPIP_Host", 100},  // 300
     {"DC_Dlg_TCPIP_Player", 84},  // 301
     {"DC_Dlg_Finale", 12},  // 302
     {"DC_Dlg_Tutorial", 8},  // 303

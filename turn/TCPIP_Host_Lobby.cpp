@@ -52,6 +52,12 @@ bool Host_File_Present(const std::string& path) {
   return !path.empty() && Game_Files::File_Exists(path) && Game_Files::File_Size(path) > 0;
 }
 
+std::string Host_Order_File_Path(std::int32_t number) {
+  const std::string bare = Host_Bare_Name(Game_Options ? Game_Options->f_save_name : "", false);
+  if (!Game_Options || bare.empty() || !Game_Files::Is_Safe_Relative_Path(bare)) return {};
+  return Game_Options->Get_Save_Folder() + TPath_Settings::Get_Player_File_Name(bare, number);
+}
+
 std::int32_t Host_Number(const std::string& text) {
   std::int32_t value = 0;
   for (char c : text) {
@@ -410,6 +416,10 @@ void TTCPIP_Host_Lobby::m_Host_To_Play_Turn() {
   const TTCPIP_Session_Information& info = Host_Info();
   if (m_selected_row < 1 || m_selected_row > info.Player_Count())
     return m_screen.Show_Message(Host_Text(86), Host_Text(89));
+  if (TCPIP_Host_Has_Players_Orders(info.Player(m_selected_row).Player_Number))
+    return m_screen.Show_Message(
+        Host_Text(98),
+        Replace_Placeholder(Host_Text(99), Host_Text(88), info.Player(m_selected_row).Empire_Name));
   m_screen.Ask_Question(
       11, Host_Text(86),
       Replace_Placeholder(Host_Text(87), Host_Text(88), info.Player(m_selected_row).Empire_Name));
@@ -880,13 +890,18 @@ std::string TTCPIP_Host_Lobby::m_Bare_Game_Name() const {
 }
 
 std::string TTCPIP_Host_Lobby::m_Order_File_Path(std::int32_t number) const {
-  const std::string bare = m_Bare_Game_Name();
-  if (!Game_Options || bare.empty() || !Game_Files::Is_Safe_Relative_Path(bare)) return {};
-  return Game_Options->Get_Save_Folder() + TPath_Settings::Get_Player_File_Name(bare, number);
+  return Host_Order_File_Path(number);
 }
 
 std::string TTCPIP_Host_Lobby::m_Empire_File_Path(std::int32_t number) const {
   return Path_Settings ? Path_Settings->Get_Temp_Folder() + std::to_string(number) +
                              TPath_Settings::Get_Empire_File_Extension()
                        : std::string();
+}
+
+bool TCPIP_Host_Has_Players_Orders(std::int32_t player) {
+  if (!TCPIP_Session_Information) return false;
+  const std::int32_t slot = TCPIP_Session_Information->Find_Player(player);
+  return slot != 0 && !TCPIP_Session_Information->Player(slot).Address.empty() &&
+         Host_File_Present(Host_Order_File_Path(player));
 }

@@ -152,3 +152,8 @@ class TTCPIP_Host_Lobby : public TTCPIP_Lobby {
   std::vector<std::int32_t> m_resend;
   std::string m_combat_path, m_movement_path, m_game_path;
 };
+
+// Whether the player's order file has come in from the player's own machine
+// (a session player with an address, its file in the save folder): what
+// the player sent stands, and the host never plays that turn over it.
+bool TCPIP_Host_Has_Players_Orders(std::int32_t player);

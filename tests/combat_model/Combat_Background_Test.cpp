@@ -1,8 +1,9 @@
 // Combats run without a screen: the space driver's steps per frame and its
 // fixed steps, a combat that ends inside a frame, the speed put back, a
-// start whose pieces do not load, the space and ground end checks, the
-// ground driver's least step, a planet taken by the side left on the
-// ground, and the turn's walk over the planets due a ground combat.
+// start whose pieces do not load, the space and ground end checks, a
+// simulation's time limit, the ground driver's least step, a planet taken
+// by the side left on the ground, and the turn's walk over the planets due a
+// ground combat.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -195,6 +196,41 @@ TEST_F(Combat_Background, CombatsEndAtTheChecks) {
     }
     EXPECT_FALSE(running) << c.ground << " " << c.limit_s;
     EXPECT_FLOAT_EQ(elapsed + 50, c.end_ms) << c.ground << " " << c.limit_s;
+  }
+}
+
+// A simulation fought by the scene's own steps, as the strategic window
+// fights it, ends at the time limit as a live combat does, on the ground as
+// in space: two enemies that never finish each other would fight on for
+// ever, and that window closes only once its combat has ended.
+TEST_F(Combat_Background, ASimulationEndsAtTheTimeLimitToo) {
+  for (const bool ground : {false, true}) {
+    Game_Settings->Combat_Value_267 = Game_Settings->Combat_Value_257 = 10;
+    ASSERT_TRUE(Init_Global_Combat_Values(System, Sector, false, true, true, ground ? Home : 0, 0,
+                                          0, true));
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    if (ground)
+      Combat_Ground_Render_Create();
+    else
+      Combat_Space_Render_Create();
+    for (const TPiece_Plan& plan : Two_Enemies)
+      Add_Test_Piece(*Combat_Draw_Object_List, plan.Type, plan.Owner).Usable_Weapon_Count = 1;
+    Combat_Running = true;
+    int steps = 0;
+    for (; steps < 1000 && !Combat_Ended; ++steps)
+      if (ground)
+        Combat_Ground_Render::CombatTimerFired(50);
+      else
+        Combat_Space_Render::CombatTimerFired(50);
+    EXPECT_TRUE(Combat_Ended) << ground;
+    EXPECT_EQ(steps, 200) << "ended at the check at 10 s: " << ground;
+    Combat_Running = false;
+    if (ground)
+      Combat_Ground_Render_Destroy();
+    else
+      Combat_Space_Render_Destroy();
+    Clear_Global_Combat_Values();
+    Combat_Draw_Object_List.reset();
   }
 }
 

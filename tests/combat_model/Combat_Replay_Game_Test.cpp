@@ -217,6 +217,14 @@ std::vector<TReplay_Game_Block> Replay_Game_Blocks(std::uint8_t start_kind) {
 
 class Combat_Replay_Game : public TShipped_Game_Test {
  protected:
+  // Each case records its own combats: the log that earlier cases (or
+  // other programs over the run folder) left behind is gone first, so a
+  // combat id found there is always this case's.
+  void SetUp() override {
+    TShipped_Game_Test::SetUp();
+    Game_Files::Delete_File(Combat_Log_File_Path());
+    ASSERT_FALSE(Game_Files::File_Exists(Combat_Log_File_Path()));
+  }
   void TearDown() override {
     Set_Combat_Log_Maker(nullptr);
     Install_Host(std::make_unique<TTest_Host>(Reports()));
@@ -321,6 +329,11 @@ TEST_F(Combat_Replay_Game, DestroyedShipsLeaveTheReplayAtTheirRecordedTimes) {
   std::map<std::int32_t, double> removals;
   TCombat_Log log;
   ASSERT_TRUE(log.Find_Replay(combat_id));
+  const TCombat_Log_Rec& start = log.Replay_Records().Record(1);
+  ASSERT_EQ(start.Kind, CLK::Space_Combat_Start);
+  EXPECT_EQ(start.Value[2], place.System) << "the combat just fought";
+  EXPECT_EQ(start.Value[3], place.Sector) << "the combat just fought";
+  EXPECT_EQ(start.Value[4], Random_Seed_Value) << "in this game";
   for (std::int32_t n = 1; n <= log.Replay_Records().Count(); ++n)
     if (const TCombat_Log_Rec& r = log.Replay_Records().Record(n); r.Kind == CLK::Piece_Removed)
       removals.emplace(r.Value[0], r.Time / 100.0);

@@ -1,7 +1,9 @@
 // Whole turns of a new game made from the shipped content, run headless
 // through the master state machine: players in turn, the end of the turn
-// with its autosave, and a simultaneous game on one machine that starts each
-// player from the turn's game file.
+// with its autosave, a simultaneous game on one machine that starts each
+// player from the turn's game file, the order files of players at other
+// machines with their camera, and the network host that keeps the orders a
+// player sent.
 #include "turn/Master_StateMachine.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@
 #include "core/MachineOptions.h"
 #include "core/Path_Settings.h"
 #include "core/Struct.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "galaxy/MovementRecorder.h"
@@ -36,6 +39,7 @@
 #include "support/Shipped_Game.h"
 #include "turn/EndTurn.h"
 #include "turn/Execordr_Loop.h"
+#include "turn/GameFiles_PlayerChanges.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
 #include "turn/GameSaveLoad_SideFiles.h"
@@ -43,6 +47,7 @@
 #include "turn/MovementLog.h"
 #include "turn/MovementLog_ReplayObjects.h"
 #include "turn/MovementReplay.h"
+#include "turn/TCPIP_SessionInfo.h"
 
 namespace {
 
@@ -312,6 +317,94 @@ TEST_F(Game_Flow, TheHostOfDifferentMachinesSavesTurnsAndWritesNoOrders) {
   EXPECT_EQ(Pipeline_Runs, 1);
   for (const int player : {1, 2}) EXPECT_FALSE(File_Exists(Player_Order_File_Name(player)));
   Game_Options->f_machines = 1;
+}
+
+}  // namespace
+
+namespace {
+
+// A player at another machine, by files or over the network, ends the turn:
+// the order file carries the camera as the player left it, so the host's
+// next turn file brings it back to that player.
+TEST_F(Game_Flow, APlayerAtAnotherMachineSendsItsCameraWithItsOrders) {
+  struct TCase {
+    std::uint8_t Role, Machines;
+  };
+  Game_Options->f_simultaneous = true;
+  TEmpire_Options& options = Empire_List->Get_Empire(1)->Get_Options();
+  for (const TCase& c : {TCase{1, 2}, TCase{3, 1}}) {
+    SCOPED_TRACE(std::to_string(c.Role) + " " + std::to_string(c.Machines));
+    Game_Options->f_network_role = c.Role;
+    Game_Options->f_machines = c.Machines;
+    fs::remove(Player_Order_File_Name(1));
+    options.View_Mode = 0;
+    options.View_System_Id = 1;
+    Current_Empire_Number = 1;
+    Current_System_Number = 2;
+    Current_Sector_Number = 9;
+    TView_Values view;
+    view.Values = {1.5F, 2.5F, 3.5F, 40, 5, 0.75F};
+    view.X = 7;
+    view.Y = 8;
+    view.Z = 9;
+    view.Word = 2;
+    Host().Set_View_Values(view);
+    Master_State_Machine->Set_State(Master_State::Turn_Ended);
+    Master_State_Machine->Apply_Pending_State();
+    ASSERT_TRUE(File_Exists(Player_Order_File_Name(1)));
+    options.View_Mode = 0;
+    options.View_System_Id = 1;
+    int status = -1;
+    std::vector<std::string> rejected;
+    ASSERT_TRUE(Load_Player_Changes(Player_Order_File_Name(1), true, status, rejected));
+    EXPECT_EQ(options.View_Mode, 2);
+    EXPECT_EQ(options.View_System_Id, 2);
+    EXPECT_EQ(options.View_Object_Id, 9);
+    EXPECT_FLOAT_EQ(options.View_Reals[4], 40);
+    EXPECT_FLOAT_EQ(options.View_Reals[6], 0.75F);
+    EXPECT_FLOAT_EQ(options.View_Vector_Z, 9);
+    fs::remove(Player_Order_File_Name(1));
+  }
+  Game_Options->f_network_role = 1;
+  Game_Options->f_machines = 1;
+}
+
+}  // namespace
+
+namespace {
+
+// The network host has played the turn of a player whose own machine sent
+// its orders meanwhile: those orders stay as they came and the host is
+// told. For an empire without a machine of its own the host's orders are
+// written as ever.
+TEST_F(Game_Flow, TheNetworkHostKeepsTheOrdersAPlayerSentMeanwhile) {
+  struct TCase {
+    const char* Address;
+    bool Kept;
+  };
+  Game_Options->f_simultaneous = true;
+  Game_Options->f_network_role = 2;
+  const std::string orders = Player_Order_File_Name(1);
+  std::unique_ptr<TTCPIP_Session_Information> kept = std::move(TCPIP_Session_Information);
+  for (const TCase& c : {TCase{"127.0.0.1", true}, TCase{"", false}}) {
+    SCOPED_TRACE(c.Address);
+    Flow_Reports.clear();
+    TCPIP_Session_Information = std::make_unique<TTCPIP_Session_Information>();
+    TCPIP_Session_Information->Add_Player(1, "Realm 1", "Ann", c.Address, 6599, "", 7);
+    std::ofstream(Game_Files::Real_Path(orders), std::ios::binary) << "sent";
+    Current_Empire_Number = 1;
+    Master_State_Machine->Set_State(Master_State::Turn_Ended);
+    Master_State_Machine->Apply_Pending_State();
+    std::ifstream in(Game_Files::Real_Path(orders), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}) == "sent", c.Kept);
+    EXPECT_EQ(Flow_Reports.size(), c.Kept ? 1U : 0U);
+    if (c.Kept) {
+      EXPECT_TRUE(Reported(Empire_List->Get_Empire(1)->Get_Empire_Full_Name()));
+    }
+    fs::remove(Game_Files::Real_Path(orders));
+  }
+  TCPIP_Session_Information = std::move(kept);
+  Game_Options->f_network_role = 1;
 }
 
 }  // namespace

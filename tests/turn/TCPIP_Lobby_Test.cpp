@@ -461,6 +461,38 @@ TEST_F(TCPIP_Lobby_Test, APlayerBackBeforeItsOrdersGetsTheTurnAgain) {
   EXPECT_EQ(m_host->Mode(), 8);
 }
 
+// The host plays no turn over orders that came in from the player's own
+// machine: Play Turn tells so and asks nothing. Before they are in, and for
+// an empire of the host's own (no address), it asks as ever.
+TEST_F(TCPIP_Lobby_Test, TheHostPlaysNoTurnOverOrdersAPlayerSent) {
+  struct TCase {
+    std::int32_t Row;
+    bool Orders_In;
+    bool Refused;
+  };
+  Add_Empire(1, "Ann");
+  Add_Empire(2, "Host");
+  Host_Lobby(2);
+  TCPIP_Session_Information->Add_Player(1, "Realm 1", "Ann", "127.0.0.1", 6599, "", 7);
+  TCPIP_Session_Information->Add_Player(2, "Realm 2", "Host", "", 0, "", 0);
+  TCPIP_Session_Information->Game_File_Path = Save_Game_Path("Net1.gam");
+  TCPIP_Session_Information->Host_Lobby_Mode = 8;
+  for (const TCase& c : {TCase{1, true, true}, TCase{1, false, false}, TCase{2, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.Row) + " " + std::to_string(c.Orders_In));
+    const std::string orders = Save_File("Net1_plr_000" + std::to_string(c.Row) + ".plr");
+    if (c.Orders_In) std::ofstream(orders, std::ios::binary) << "orders";
+    m_host->Open();
+    Screen.Messages.clear();
+    Screen.Questions.clear();
+    m_host->Select_Row(c.Row);
+    m_host->Press_Button(13);
+    EXPECT_EQ(Screen.Messages.size(), c.Refused ? 1U : 0U);
+    EXPECT_EQ(Screen.Questions, c.Refused ? std::vector<int>{} : std::vector<int>{11});
+    EXPECT_EQ(TCPIP_Host_Has_Players_Orders(c.Row), c.Refused);
+    fs::remove(orders);
+  }
+}
+
 TEST_F(TCPIP_Lobby_Test, OnlyTheLastPlayerCanBeRemovedAndQuitActsOnTheSender) {
   Host_Lobby(2);
   std::string token, key;
