@@ -124,10 +124,12 @@ void Ground_Combat_End_Check(double elapsed_ms) {
   Ground_Scene_State.End_Check_Ms = 0;
   std::uint16_t winner = 0;
   const bool fighting = Combat_Draw_Object_List->Hostilities_Remain(winner);
-  // The time limit ends a simulation too, as in space: sides that cannot
-  // finish each other would otherwise fight on for ever, and the strategic
-  // window closes only once its combat has ended.
-  const bool timed_out = float(Ground_Time_Limit_Seconds()) * 1000 <= Combat_Elapsed_Ms;
+  // A simulation on the screen runs until the player ends it; one fought
+  // off the screen (the strategic window's) keeps the time limit, as sides
+  // that cannot finish each other would fight on for ever, and that window
+  // closes only once its combat has ended.
+  const bool limited = !Combat_Is_Simulation || Combat_Is_Background;
+  const bool timed_out = limited && float(Ground_Time_Limit_Seconds()) * 1000 <= Combat_Elapsed_Ms;
   if (fighting && !timed_out) return;
   if (!fighting && winner > 0) Combat_Capture_Planet(winner);
   Combat_End_Combat();

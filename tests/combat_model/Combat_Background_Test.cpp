@@ -199,15 +199,22 @@ TEST_F(Combat_Background, CombatsEndAtTheChecks) {
   }
 }
 
-// A simulation fought by the scene's own steps, as the strategic window
-// fights it, ends at the time limit as a live combat does, on the ground as
-// in space: two enemies that never finish each other would fight on for
-// ever, and that window closes only once its combat has ended.
-TEST_F(Combat_Background, ASimulationEndsAtTheTimeLimitToo) {
-  for (const bool ground : {false, true}) {
+// A simulation fought off the screen by the scene's own steps, as the
+// strategic window fights it, ends at the time limit as a live combat does,
+// on the ground as in space: two enemies that never finish each other would
+// fight on for ever, and that window closes only once its combat has ended.
+// On the screen a ground simulation runs until the player ends it.
+TEST_F(Combat_Background, ASimulationEndsAtTheTimeLimitOffTheScreen) {
+  struct TCase {
+    bool Ground, Background;
+    int Steps;  // until the combat ended; 1000 when it did not
+  };
+  for (const TCase& test : {TCase{false, true, 200}, TCase{true, true, 200},
+                            TCase{false, false, 200}, TCase{true, false, 1000}}) {
+    const bool ground = test.Ground;
     Game_Settings->Combat_Value_267 = Game_Settings->Combat_Value_257 = 10;
-    ASSERT_TRUE(Init_Global_Combat_Values(System, Sector, false, true, true, ground ? Home : 0, 0,
-                                          0, true));
+    ASSERT_TRUE(Init_Global_Combat_Values(System, Sector, false, test.Background, true,
+                                          ground ? Home : 0, 0, 0, true));
     Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
     if (ground)
       Combat_Ground_Render_Create();
@@ -222,8 +229,7 @@ TEST_F(Combat_Background, ASimulationEndsAtTheTimeLimitToo) {
         Combat_Ground_Render::CombatTimerFired(50);
       else
         Combat_Space_Render::CombatTimerFired(50);
-    EXPECT_TRUE(Combat_Ended) << ground;
-    EXPECT_EQ(steps, 200) << "ended at the check at 10 s: " << ground;
+    EXPECT_EQ(steps, test.Steps) << "ground " << ground << ", background " << test.Background;
     Combat_Running = false;
     if (ground)
       Combat_Ground_Render_Destroy();
