@@ -89,6 +89,19 @@ TEmpire_Progress Progress_Of(std::uint16_t empire) {
   return progress;
 }
 
+// The names of the empire's designs whose class is not the design type of
+// their kind, which the ship panels show.
+std::vector<std::string> Unclassed_Designs(std::uint16_t empire) {
+  std::vector<std::string> names;
+  for (std::int32_t id : Vehicle_Design_List->Get_Design_Ids_Of(empire)) {
+    const TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(id);
+    if (design.Design_Class_Name.empty() || design.Design_Class_Name != design.AI_Design_Type ||
+        Empire_List->Get_Empire(empire)->Get_Design_Types().Find(design.Design_Class_Name) == 0)
+      names.push_back(design.Name + ": \"" + design.Design_Class_Name + "\"");
+  }
+  return names;
+}
+
 std::filesystem::path Script_Log_Folder() {
   return Game_Files::Real_Path(Path_Settings->Get_Backup_Folder());
 }
@@ -229,6 +242,8 @@ TEST_F(TAI_Players_Test, EightComputerEmpiresPlayTwentyTurns) {
     EXPECT_GE(progress.Planets, 2) << n;
     // A colony the empire held before the last turn builds a facility.
     EXPECT_EQ(Idle_Colonies(std::uint16_t(n), held_before_last[std::size_t(n)]), 0) << n;
+    // Its starting designs and those its script made since are classed.
+    EXPECT_EQ(Unclassed_Designs(std::uint16_t(n)), std::vector<std::string>{}) << n;
   }
   EXPECT_GT(Messages_Received(), 0);
   // Every empire's set-up run and a main run each turn left a log, and none

@@ -636,12 +636,17 @@ TEST_F(New_Game, EveryPlayerGetsAnEmpireWithAHomeworldColony) {
     EXPECT_EQ(empire.Is_Computer_Controlled(), n > 1) << n;
     EXPECT_NE(empire.Home_System_Id, 0) << n;
     homes.insert({empire.Home_System_Id, empire.Home_Location});
-    // Its stock folder's starting designs, every one buildable now.
+    // Its stock folder's starting designs, every one buildable now and
+    // classed as the design type of its kind.
     const std::vector<std::int32_t> designs =
         Vehicle_Design_List->Get_Design_Ids_Of(static_cast<std::uint16_t>(n));
     EXPECT_GE(designs.size(), 4u) << n;
-    for (std::int32_t id : designs)
-      EXPECT_TRUE(Vehicle_Design_List->Get_Design_By_Id(id)->Can_Be_Built()) << n;
+    for (std::int32_t id : designs) {
+      const TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(id);
+      EXPECT_TRUE(design.Can_Be_Built()) << n;
+      EXPECT_FALSE(design.Design_Class_Name.empty()) << n << " " << design.Name;
+      EXPECT_EQ(design.Design_Class_Name, design.AI_Design_Type) << n;
+    }
   }
   EXPECT_EQ(homes.size(), 3u);
 }

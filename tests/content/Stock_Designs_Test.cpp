@@ -25,6 +25,7 @@
 #include "galaxy/PlayerSetup.h"
 #include "gamedata/AI_Datafile_General.h"
 #include "gamedata/Datafile_Empire_Main.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "platform/Game_Files.h"
 #include "script/AI_Setup.h"
@@ -104,6 +105,12 @@ TEST_F(Stock_Designs, EveryStockEmpireStartsWithItsFourBuildableDesigns) {
       EXPECT_EQ(design->Count_Problems(false), 0) << type;
       EXPECT_GT(design->Space_Movement, 0) << type;
       EXPECT_NE(std::find(names.begin(), names.end(), design->Name), names.end()) << type;
+      // Its class, which its ships' panels show, is its owner's design type
+      // of the kind.
+      EXPECT_EQ(design->Design_Class_Name, type);
+      EXPECT_GT(empire->Get_Design_Types().Find(type), 0) << type;
+      // Its ships at full stores are not low on supplies.
+      EXPECT_GE(design->Ability_174_Total, Game_Settings->Ship_Limit_1) << type;
     }
     ASSERT_TRUE(designs.count("Scout") && designs.count("Colony Ship") &&
                 designs.count("Warship") && designs.count("Freighter"));

@@ -10,7 +10,7 @@
 namespace {
 
 // The checksum of the shipped "settings.txt" (formulas numbered from an empty list).
-constexpr std::int32_t Golden_Checksum = 1003639195;
+constexpr std::int32_t Golden_Checksum = 1003637595;
 
 // The lines of a data file; the parts of a "Key := Value" line.
 std::vector<std::string> Split_Lines(const std::string& text) {

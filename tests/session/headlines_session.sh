@@ -8,8 +8,10 @@
 # the first design; turns end until the autosave (read by SESSION_GAME_FACTS)
 # holds the ship. Then, each time with a right click on its cell in the
 # sector list of the home sector: the ship's top panel shows its design,
-# size, movement and damage, and the pointer over its first status icon
-# shows that icon's pop-up help; the home planet's panel shows its values,
+# size, movement and damage; once the orders panel has marked the ship and
+# the game menu has saved the game, whose ship has the marked icon, the
+# pointer over the panel's first status icon shows that icon's pop-up help;
+# the home planet's panel shows its values,
 # and a click on it opens its report frame, which its Close closes; the
 # star's panel (a click on the star: its sector holds it alone; a warp
 # point stands in in a home system without a star) shows its values; the
@@ -44,7 +46,8 @@ media_view=$run/$(basename "$media_view")
 # panel's buttons stand in three rows of six from (792, 613), 38 and 50
 # apart, the construction order the seventh; the construction window's
 # panel button 9 lists the designs, 13 queues the chosen one, its list's
-# rows stand 66 high from (24, 313). The sector list's cells stand in two
+# rows stand 66 high from (24, 313); button 13 opens the page whose fifth
+# button marks the chosen objects. The sector list's cells stand in two
 # rows of four from (297, 617), 111 x 64 with gaps of 4 and 3; its top
 # panel (492 x 140) at (293, 613) shows one object alone, and its first
 # status icon (20 x 20) at (407, 620); its third button, which lists the
@@ -63,6 +66,8 @@ cell_x() { echo $((297 + 115 * (($1 - 1) % 4) + 55)); }
 cell_y() { echo $((617 + 67 * (($1 - 1) / 4) + 32)); }
 panel_left=293 panel_top=613 list_x=$((368 + 12)) list_y=$((586 + 10))
 icon_x=$((panel_left + 114 + 10)) icon_y=$((panel_top + 7 + 10))
+# The status icon of a marked ship.
+marked_icon=7
 report_title=450,41,344E74
 
 # The main screen shows its five panels within the seconds (the last shot
@@ -111,6 +116,29 @@ end_turn() {
   end_turn_to_autosave "turn_$1" 120 || fail "no autosave after turn $1"
   park "$game"
   settle_on_main_screen 60
+  read_autosave_facts
+}
+
+# The game menu saves the game as NAME (the shot of the window kept as
+# save_SHOT), and its facts are read: it is the newest saved game.
+save_game() {
+  local saved="$saves/$1.gam" i
+  click "$game" "$(bar_x 1)" "$bar_y"
+  park "$game"
+  click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 3 + 13))
+  park "$game"
+  sleep 1
+  xdotool type --delay 60 "$1"
+  snap "save_$2"
+  click "$game" $((816 + 45)) $((729 + 13))
+  for ((i = 0; i < 300; ++i)); do
+    [ ! -f "$saved" ] || break
+    sleep 0.1
+  done
+  [ -f "$saved" ] || fail "the save window wrote no $saved"
+  park "$game"
+  expect_main_screen 20
+  newest=$saved
   read_autosave_facts
 }
 
@@ -232,17 +260,32 @@ read -r person <<<"$(fact player)"
 read -r _ _ home_x home_y <<<"$(fact home)"
 echo "$session: the ship was built in $turn turns, $(elapsed) s in"
 
-# 5. The ship alone: its panel shows its design, size, movement and damage;
-# with the pointer over its first status icon the icon's help shows above.
-show_cell_alone "$home_x" "$home_y" "$ship_cell" ship ship "$ship" Dlg_Report_Ship_Top.bmp \
-  137 4 116 41 254 4 112 41 137 46 48 42 186 46 48 42
+# 5. The ship alone: its panel shows its design, size, movement and damage.
+# The ship, chosen by being shown alone, is marked through the orders panel;
+# in the game then saved it has the marked icon first, which its panel
+# shows, and with the pointer over it the icon's help shows above.
+ship_panel() {
+  show_cell_alone "$home_x" "$home_y" "$ship_cell" "$1" ship "$ship" Dlg_Report_Ship_Top.bmp \
+    137 4 116 41 254 4 112 41 137 46 48 42 186 46 48 42
+}
+ship_panel ship
+orders_button 13
+park "$game"
+snap mark_page
+orders_button 5
+park "$game"
+snap marked
+save_game "0 Marked" marked
 read -r _ first_icon _ <<<"$(fact icons)"
-[ -n "$first_icon" ] || fail "the saved game gives the ship no status icon"
+[ "$first_icon" = "$marked_icon" ] ||
+  fail "the saved game's ship has not the marked icon first: $(fact icons)"
+ship_panel ship_marked
 xdotool mousemove --sync --window "$game" "$icon_x" "$icon_y"
 sleep 2
 snap ship_help
-"$top_panel" --help-box "$shots/${shot_prefix}_ship.png" "$shots/${shot_prefix}_ship_help.png" \
-  "$icon_x" "$icon_y" || fail "no help over the ship's status icon $first_icon"
+"$top_panel" --help-box "$shots/${shot_prefix}_ship_marked.png" \
+  "$shots/${shot_prefix}_ship_help.png" "$icon_x" "$icon_y" ||
+  fail "no help over the ship's status icon $first_icon"
 park "$game"
 
 # 6. The home planet alone: its panel shows its kind, size, atmosphere and
@@ -298,23 +341,7 @@ snap new_fleet
 click "$game" 812 740
 park "$game"
 expect_main_screen 10
-saved="$saves/0 Headlines.gam"
-click "$game" "$(bar_x 1)" "$bar_y"
-park "$game"
-click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 3 + 13))
-park "$game"
-sleep 1
-xdotool type --delay 60 "0 Headlines"
-click "$game" $((816 + 45)) $((729 + 13))
-for ((i = 0; i < 300; ++i)); do
-  [ ! -f "$saved" ] || break
-  sleep 0.1
-done
-[ -f "$saved" ] || fail "the save window wrote no $saved"
-park "$game"
-expect_main_screen 20
-newest=$saved
-read_autosave_facts
+save_game "0 Headlines" fleet
 read -r fleet members _ <<<"$(fact fleet)"
 [ "${members:-0}" = 1 ] || fail "the saved game has no fleet of the ship: $(fact fleet)"
 read -r _ _ _ _ _ ship_cell <<<"$(fact ship)"

@@ -8,8 +8,9 @@
 // warship and a freighter made of the best parts it has at the start of a
 // game, named from its design-names file. The program folder (default: the
 // folder of this program) holds the game data the designs are made from.
-// It fails, naming the empire and the kind of design, when the rules give no
-// design of a kind that the empire can build at the start.
+// Each design's class is the design type of its kind. It fails, naming the
+// empire and the kind of design, when the rules give no design of a kind
+// that the empire can build at the start, or no design type of its name.
 
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "core/Struct.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_DesignTypes.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
@@ -168,6 +170,7 @@ class TDesigner {
     std::size_t sum = 0;
     for (const char c : folder) sum += static_cast<unsigned char>(c);
     m_first_weapon = sum % Weapon_Types.size();
+    m_types.Load_From_File();
   }
 
   // Adds the design of the kind to the design list; false, with the reason
@@ -191,6 +194,10 @@ class TDesigner {
           return m_Tell(kind, std::string("no room or no part: ") + part.Type);
     design.Name = m_Next_Name(kind);
     design.AI_Design_Type = kind.AI_Type;
+    // Each kind is named after the design type that its owner's type list
+    // gives it, which the design's panels show as its class.
+    if (m_types.Find(kind.AI_Type) == 0) return m_Tell(kind, "no design type of that name");
+    design.Design_Class_Name = kind.AI_Type;
     design.Recalculate();
     std::vector<std::string> problems;
     design.Get_Problems(problems, true);
@@ -288,6 +295,9 @@ class TDesigner {
   std::vector<std::string> m_names;
   std::size_t m_next_name = 0;
   std::size_t m_first_weapon = 0;
+  // The design types the game gives the empire; read apart from it, so that
+  // its file is written as a new game makes it.
+  TEmpire_Design_Types m_types{m_empire};
 };
 
 // Makes the folder's designs and writes its file; false, told, on failure.
