@@ -94,11 +94,11 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
 }
 
 [[gnu::always_inline]] inline bool TScript_CodeCall::m_Reads_In_Place(
-    const TScript_File& file, std::size_t n, const TScript_Formula_Block& operand,
+    bool tracing, std::size_t n, const TScript_Formula_Block& operand,
     const TScript_FunctionDef* callee) const {
   // Not while tracing either, so that the call's line shows the cell exactly
   // as a temporary copy would.
-  if (file.Tracing()) return false;
+  if (tracing) return false;
   if (Call_Kind == Script_Call::Built_In) {
     if (n == 0 && Script_BuiltIn_Changes_First_Argument(Function_Number)) return false;
   } else if (Call_Kind != Script_Call::Interface) {
@@ -125,8 +125,12 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
   TArgument_Cells cells(Arguments, m_cells);
   // The script function the call goes to stays the same while it runs.
   TScript_FunctionDef* callee = file.Callee(*this);
+  // A run that does not trace now never does again: its debug text only grows.
+  const bool quiet = !file.Tracing();
+  const auto tracing = [&file, quiet] { return !quiet && file.Tracing(); };
   bool done = true;
-  for (std::size_t i = 0; i < Arguments.size() && done; ++i) {
+  const std::size_t count = Arguments.size();
+  for (std::size_t i = 0; i < count && done; ++i) {
     TArgument& argument = Arguments[i];
     m_cells[i] = nullptr;
     cells.Filled = i + 1;
@@ -141,7 +145,7 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     }
     TScript_Constant* operand =
         argument.Expression ? argument.Expression->Single_Operand_Cell(file) : nullptr;
-    argument.Borrowed = operand && m_Reads_In_Place(file, i, *argument.Expression, callee);
+    argument.Borrowed = operand && m_Reads_In_Place(tracing(), i, *argument.Expression, callee);
     if (argument.Borrowed) {
       m_cells[i] = operand;
       continue;
@@ -154,10 +158,11 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
       done = argument.Expression && argument.Expression->Evaluate(file, indent, *m_cells[i]);
     }
   }
-  if (file.Tracing()) m_Trace_Arguments(file, cells.Filled);
-  if (done) m_Check_Arguments(file);
+  if (tracing()) m_Trace_Arguments(file, cells.Filled);
+  const bool checked = Call_Kind == Script_Call::Built_In || Call_Kind == Script_Call::Interface;
+  if (done && checked) m_Check_Arguments(file);
   if (done) done = file.Call_Function(*this, callee, indent, result, m_cells);
-  if (!done && file.Tracing()) m_Trace_Failure(file, indent);
+  if (!done && tracing()) m_Trace_Failure(file, indent);
   return done;
 }
 

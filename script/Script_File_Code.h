@@ -260,7 +260,11 @@ class TScript_FunctionDef {
                std::span<TScript_Constant* const> arguments);
   // The return statement's store into the result variable, taking the value
   // out of the given temporary; false without one.
-  bool Set_Result(TScript_Constant& value) const;
+  bool Set_Result(TScript_Constant& value) const {
+    if (!Header.Result || !m_result) return false;
+    m_result->Take(value);
+    return true;
+  }
   // Adds a debug line at a source line of this function.
   void Debug_Line(TScript_File& file, const std::string& text, std::int32_t source_line) const;
   // Whether an activation of the function is running.

@@ -190,8 +190,8 @@ class TScript_CodeCall : public TScript_Statement {
   // it or a script function's parameter by value, and for a variable only
   // when no later argument calls a function. The callee is the script
   // function the call goes to, if any.
-  inline bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
-                               const TScript_Formula_Block& operand,
+  // Never while tracing.
+  inline bool m_Reads_In_Place(bool tracing, std::size_t n, const TScript_Formula_Block& operand,
                                const TScript_FunctionDef* callee) const;
   // Execute_Call with the arguments taken one by one, kept apart from the
   // plan's quiet path so that this stays short.

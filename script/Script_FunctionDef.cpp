@@ -59,12 +59,6 @@ bool TScript_FunctionDef::m_Take_Result(TScript_Constant& cell) const {
   return true;
 }
 
-bool TScript_FunctionDef::Set_Result(TScript_Constant& value) const {
-  if (!Header.Result || !m_result) return false;
-  m_result->Take(value);
-  return true;
-}
-
 void TScript_FunctionDef::Debug_Line(TScript_File& file, const std::string& text,
                                      std::int32_t source_line) const {
   file.Add_Debug_Line(text, source_line, Source_Index);
