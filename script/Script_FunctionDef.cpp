@@ -76,7 +76,7 @@ void TScript_FunctionHeaderDef::Release_Borrowed(
   }
 }
 
-bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Constant& result,
+[[gnu::flatten]] bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Constant& result,
                                   std::span<TScript_Constant* const> arguments) {
   file.Count_Step();
   TScript_Depth_Guard depth(file);
