@@ -129,7 +129,7 @@ bool TScript_CodeCall::m_Call_In_Place(TScript_File& file, int indent, TScript_C
   TScript_FunctionDef* callee = file.Callee(*this);
   const std::size_t count = Arguments.size();
   if (!callee || count > callee->Header.Parameters.size()) return false;
-  m_cells.resize(count);
+  if (m_cells.size() != count) m_cells.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     TArgument& argument = Arguments[i];
     const TScript_Formula_Block* expression = argument.Expression.get();
@@ -149,7 +149,13 @@ bool TScript_CodeCall::m_Call_In_Place(TScript_File& file, int indent, TScript_C
     argument.Borrowed = true;
     m_cells[i] = cell;
   }
-  done = file.Call_Function(*this, callee, indent, result, m_cells);
+  // Quietly, as Call_Function would go on for a function not running.
+  if (callee->Running()) {
+    done = file.Call_Function(*this, callee, indent, result, m_cells);
+  } else {
+    const int header_indent = Call_Kind == Script_Call::Declared_Header ? 2 : 0;
+    done = callee->Execute(file, indent + header_indent + 2, result, m_cells);
+  }
   return true;
 }
 
