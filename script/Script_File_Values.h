@@ -163,9 +163,15 @@ class TScript_Constant {
  private:
   bool m_Holds_List() const { return m_string_list || m_long_list || m_single_list; }
   // Unset, none, Boolean, long or real.
-  [[gnu::always_inline]] bool m_Plain() const {
-    return m_type <= Script_Type::Real && m_type != Script_Type::String;
-  }
+  [[gnu::always_inline]] bool m_Plain() const { return Plain_Types[m_type]; }
+  // Per type byte: unset, none, Boolean, long and real.
+  static constexpr std::array<bool, 256> Plain_Types = [] {
+    std::array<bool, 256> plain{};
+    for (const std::uint8_t type : {Script_Type::Unset, Script_Type::None, Script_Type::Boolean,
+                                    Script_Type::Long, Script_Type::Real})
+      plain[type] = true;
+    return plain;
+  }();
   // Empties the text, the lists and the three reals.
   void m_Clear_Held();
   // Assign for cells that hold more than scalars.
