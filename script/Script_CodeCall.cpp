@@ -94,11 +94,11 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
 }
 
 [[gnu::always_inline]] inline bool TScript_CodeCall::m_Reads_In_Place(
-    const TScript_File& file, std::size_t n, const TScript_Formula_Block& operand,
+    bool tracing, std::size_t n, const TScript_Formula_Block& operand,
     const TScript_FunctionDef* callee) const {
   // Not while tracing either, so that the call's line shows the cell exactly
   // as a temporary copy would.
-  if (file.Tracing()) return false;
+  if (tracing) return false;
   if (Call_Kind == Script_Call::Built_In) {
     if (n == 0 && Script_BuiltIn_Changes_First_Argument(Function_Number)) return false;
   } else if (Call_Kind != Script_Call::Interface) {
@@ -117,7 +117,46 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
     if (!plan.Busy()) return plan.Run(file, indent, result);
   }
+  bool done = false;
+  if (!file.Tracing() && m_Call_In_Place(file, indent, result, done)) return done;
   return m_Execute_Arguments(file, indent, result);
+}
+
+bool TScript_CodeCall::m_Call_In_Place(TScript_File& file, int indent, TScript_Constant& result,
+                                       bool& done) {
+  if (Call_Kind != Script_Call::Own_Function && Call_Kind != Script_Call::Declared_Header)
+    return false;
+  TScript_FunctionDef* callee = file.Callee(*this);
+  const std::size_t count = Arguments.size();
+  if (!callee || count > callee->Header.Parameters.size()) return false;
+  if (m_cells.size() != count) m_cells.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    TArgument& argument = Arguments[i];
+    const TScript_Formula_Block* expression = argument.Expression.get();
+    if (!expression || expression->Words.size() != 1) return false;
+    const TScript_Formula_Word& word = *expression->Words[0];
+    const bool literal = word.Get_Word_Kind() == Script_Word::Constant;
+    // By reference, a variable lends its own cell; by value, a parameter
+    // that takes a copy reads it where it lies unless a later argument may
+    // change it first.
+    if (argument.By_Reference && !literal) {
+      if (!expression->Single_Variable()) return false;
+    } else if (callee->Header.Parameters[i]->By_Reference || (!literal && argument.Calls_After)) {
+      return false;
+    }
+    TScript_Constant* cell = Script_Operand_Cell(file, *expression->Words[0]);
+    if (!cell) return false;
+    argument.Borrowed = true;
+    m_cells[i] = cell;
+  }
+  // Quietly, as Call_Function would go on for a function not running.
+  if (callee->Running()) {
+    done = file.Call_Function(*this, callee, indent, result, m_cells);
+  } else {
+    const int header_indent = Call_Kind == Script_Call::Declared_Header ? 2 : 0;
+    done = callee->Execute(file, indent + header_indent + 2, result, m_cells);
+  }
+  return true;
 }
 
 [[gnu::noinline]] bool TScript_CodeCall::m_Execute_Arguments(TScript_File& file, int indent,
@@ -125,8 +164,12 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
   TArgument_Cells cells(Arguments, m_cells);
   // The script function the call goes to stays the same while it runs.
   TScript_FunctionDef* callee = file.Callee(*this);
+  // A run that does not trace now never does again: its debug text only grows.
+  const bool quiet = !file.Tracing();
+  const auto tracing = [&file, quiet] { return !quiet && file.Tracing(); };
   bool done = true;
-  for (std::size_t i = 0; i < Arguments.size() && done; ++i) {
+  const std::size_t count = Arguments.size();
+  for (std::size_t i = 0; i < count && done; ++i) {
     TArgument& argument = Arguments[i];
     m_cells[i] = nullptr;
     cells.Filled = i + 1;
@@ -141,7 +184,7 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     }
     TScript_Constant* operand =
         argument.Expression ? argument.Expression->Single_Operand_Cell(file) : nullptr;
-    argument.Borrowed = operand && m_Reads_In_Place(file, i, *argument.Expression, callee);
+    argument.Borrowed = operand && m_Reads_In_Place(tracing(), i, *argument.Expression, callee);
     if (argument.Borrowed) {
       m_cells[i] = operand;
       continue;
@@ -154,10 +197,11 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
       done = argument.Expression && argument.Expression->Evaluate(file, indent, *m_cells[i]);
     }
   }
-  if (file.Tracing()) m_Trace_Arguments(file, cells.Filled);
-  if (done) m_Check_Arguments(file);
+  if (tracing()) m_Trace_Arguments(file, cells.Filled);
+  const bool checked = Call_Kind == Script_Call::Built_In || Call_Kind == Script_Call::Interface;
+  if (done && checked) m_Check_Arguments(file);
   if (done) done = file.Call_Function(*this, callee, indent, result, m_cells);
-  if (!done && file.Tracing()) m_Trace_Failure(file, indent);
+  if (!done && tracing()) m_Trace_Failure(file, indent);
   return done;
 }
 

@@ -70,19 +70,18 @@ void Script_Constant_Pool_Free();
 class TScript_Temporary {
  public:
   explicit TScript_Temporary(TScript_Node_Cell& own) : m_own(own) {}
-  ~TScript_Temporary() {
-    if (!m_cell) return;
-    if (m_cell != &m_own.m_cell) {
-      Script_Constant_Pool_Release(m_cell);
+  [[gnu::always_inline]] ~TScript_Temporary() {
+    if (m_cell == &m_own.m_cell) [[likely]] {
+      m_cell->Clear();
+      m_own.m_busy = false;
       return;
     }
-    m_cell->Clear();
-    m_own.m_busy = false;
+    if (m_cell) Script_Constant_Pool_Release(m_cell);
   }
   TScript_Temporary(const TScript_Temporary&) = delete;
   TScript_Temporary& operator=(const TScript_Temporary&) = delete;
 
-  TScript_Constant& Get() {
+  [[gnu::always_inline]] TScript_Constant& Get() {
     if (m_cell) return *m_cell;
     if (m_own.m_busy) {
       m_cell = Script_Constant_Pool_Acquire();

@@ -260,7 +260,11 @@ class TScript_FunctionDef {
                std::span<TScript_Constant* const> arguments);
   // The return statement's store into the result variable, taking the value
   // out of the given temporary; false without one.
-  bool Set_Result(TScript_Constant& value) const;
+  bool Set_Result(TScript_Constant& value) const {
+    if (!Header.Result || !m_result) return false;
+    m_result->Take(value);
+    return true;
+  }
   // Adds a debug line at a source line of this function.
   void Debug_Line(TScript_File& file, const std::string& text, std::int32_t source_line) const;
   // Whether an activation of the function is running.
@@ -269,6 +273,13 @@ class TScript_FunctionDef {
  private:
   bool m_Activate(TScript_File& file, int indent, TScript_Constant& result,
                   std::span<TScript_Constant* const> arguments);
+  // Whether the arguments can be bound and every variable of the function
+  // finds the slot kept for it, with no declaration's debug line to write.
+  bool m_All_Kept(const TScript_File& file, std::span<TScript_Constant* const> arguments) const;
+  // Declares the variables into their kept slots and binds the arguments.
+  void m_Declare_Kept(TScript_File& file, std::span<TScript_Constant* const> arguments);
+  // The body, then the variables freed and the result handed out.
+  bool m_Run_Body(TScript_File& file, int indent, TScript_Constant& result);
   // The result variable's value into the cell, leaving the variable empty
   // (it is freed next); none for a function without result.
   bool m_Take_Result(TScript_Constant& cell) const;

@@ -190,9 +190,13 @@ class TScript_CodeCall : public TScript_Statement {
   // it or a script function's parameter by value, and for a variable only
   // when no later argument calls a function. The callee is the script
   // function the call goes to, if any.
-  inline bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
-                               const TScript_Formula_Block& operand,
+  // Never while tracing.
+  inline bool m_Reads_In_Place(bool tracing, std::size_t n, const TScript_Formula_Block& operand,
                                const TScript_FunctionDef* callee) const;
+  // Execute_Call for a call of a script function whose arguments are all
+  // lone variables and literals read in place, as m_Execute_Arguments would
+  // read them; false, with nothing done, when one is not.
+  bool m_Call_In_Place(TScript_File& file, int indent, TScript_Constant& result, bool& done);
   // Execute_Call with the arguments taken one by one, kept apart from the
   // plan's quiet path so that this stays short.
   bool m_Execute_Arguments(TScript_File& file, int indent, TScript_Constant& result);

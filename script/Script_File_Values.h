@@ -67,6 +67,9 @@ class TScript_Constant {
     m_long = 0;
   }
   void Set_None() { Clear(); }
+  // For a cell as Reset leaves it: the default of a plain type, whose
+  // scalars are all 0 already.
+  [[gnu::always_inline]] void Set_Fresh_Type(std::uint8_t type) { m_type = type; }
   // As a new cell: unset and without caption.
   void Reset() {
     Clear();
@@ -160,9 +163,15 @@ class TScript_Constant {
  private:
   bool m_Holds_List() const { return m_string_list || m_long_list || m_single_list; }
   // Unset, none, Boolean, long or real.
-  [[gnu::always_inline]] bool m_Plain() const {
-    return m_type <= Script_Type::Real && m_type != Script_Type::String;
-  }
+  [[gnu::always_inline]] bool m_Plain() const { return Plain_Types[m_type]; }
+  // Per type byte: unset, none, Boolean, long and real.
+  static constexpr std::array<bool, 256> Plain_Types = [] {
+    std::array<bool, 256> plain{};
+    for (const std::uint8_t type : {Script_Type::Unset, Script_Type::None, Script_Type::Boolean,
+                                    Script_Type::Long, Script_Type::Real})
+      plain[type] = true;
+    return plain;
+  }();
   // Empties the text, the lists and the three reals.
   void m_Clear_Held();
   // Assign for cells that hold more than scalars.
@@ -271,6 +280,41 @@ class TScript_Variable_Value_List {
     m_Set_Default(*entry->Cell, type, entry->Name);
     if (scope_tag == 0) m_Mark_Free(slot);
     return std::uint16_t(slot);
+  }
+  // Whether the slot is kept for the owner, so that Declare_Kept takes it.
+  bool Is_Kept_For(int slot, const void* owner) const {
+    const TSlot* entry = Get_Slot(slot);
+    return entry && owner && entry->Kept_For == owner;
+  }
+  // Declare_Kept for a slot that Is_Kept_For found kept, with a scope tag
+  // other than 0; the slot's own cell.
+  [[gnu::always_inline]] TScript_Constant& Take_Kept(int slot, std::uint8_t type,
+                                                     std::uint8_t scope_tag) {
+    TSlot& entry = m_slots[std::size_t(slot - 1)];
+    entry.Scope_Tag = scope_tag;
+    entry.Kept_For = nullptr;
+    entry.Cell.swap(entry.Spare);
+    if (!entry.Cell) entry.Cell = std::make_unique<TScript_Constant>();
+    // A kept cell is as Reset left it, which is all the plain types need.
+    if (type > Script_Type::None && type <= Script_Type::Real && type != Script_Type::String)
+      entry.Cell->Set_Fresh_Type(type);
+    else
+      m_Set_Default(*entry.Cell, type, entry.Name);
+    return *entry.Cell;
+  }
+  // Take_Kept and Bind_Cell in one: the slot uses the caller's cell.
+  [[gnu::always_inline]] void Take_Kept_Bound(int slot, std::uint8_t scope_tag,
+                                              TScript_Constant* cell) {
+    TSlot& entry = m_slots[std::size_t(slot - 1)];
+    entry.Scope_Tag = scope_tag;
+    entry.Kept_For = nullptr;
+    if (entry.Cell) {
+      entry.Cell->Reset();
+      entry.Spare = std::move(entry.Cell);
+    } else if (!entry.Spare) {
+      entry.Spare = std::make_unique<TScript_Constant>();
+    }
+    entry.Borrowed = cell;
   }
   // Empties the slot and frees its own cell. False for 0 or beyond the count.
   bool Free_Slot(int slot);

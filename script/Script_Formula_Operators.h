@@ -54,13 +54,24 @@ template <typename T>
     case Script_Operator::Multiply:
       result.Set_Long(Clamped_Script_Long(std::int64_t(a) * b));
       return true;
+    // Each comparison a case of its own, so that one jump reaches it.
     case Script_Operator::Equal:
+      result.Set_Boolean(a == b);
+      return true;
     case Script_Operator::Not_Equal:
+      result.Set_Boolean(a != b);
+      return true;
     case Script_Operator::Greater:
+      result.Set_Boolean(a > b);
+      return true;
     case Script_Operator::Greater_Equal:
+      result.Set_Boolean(a >= b);
+      return true;
     case Script_Operator::Less:
+      result.Set_Boolean(a < b);
+      return true;
     case Script_Operator::Less_Equal:
-      result.Set_Boolean(Compare_Script_Order(code, a, b));
+      result.Set_Boolean(a <= b);
       return true;
     default:
       return false;

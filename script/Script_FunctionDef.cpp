@@ -59,12 +59,6 @@ bool TScript_FunctionDef::m_Take_Result(TScript_Constant& cell) const {
   return true;
 }
 
-bool TScript_FunctionDef::Set_Result(TScript_Constant& value) const {
-  if (!Header.Result || !m_result) return false;
-  m_result->Take(value);
-  return true;
-}
-
 void TScript_FunctionDef::Debug_Line(TScript_File& file, const std::string& text,
                                      std::int32_t source_line) const {
   file.Add_Debug_Line(text, source_line, Source_Index);
@@ -82,7 +76,7 @@ void TScript_FunctionHeaderDef::Release_Borrowed(
   }
 }
 
-bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Constant& result,
+[[gnu::flatten]] bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Constant& result,
                                   std::span<TScript_Constant* const> arguments) {
   file.Count_Step();
   TScript_Depth_Guard depth(file);
@@ -107,14 +101,63 @@ bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Consta
   return done;
 }
 
+bool TScript_FunctionDef::m_All_Kept(const TScript_File& file,
+                                     std::span<TScript_Constant* const> arguments) const {
+  if (file.Debug_Level == 1 || arguments.size() > Header.Parameters.size()) return false;
+  for (TScript_Constant* argument : arguments)
+    if (!argument) return false;
+  const auto kept = [&file](const TScript_VarDeclaration& declaration) {
+    return declaration.Scope_Tag != 0 && file.Slots.Is_Kept_For(declaration.Slot, &declaration);
+  };
+  if (Header.Result && !kept(*Header.Result)) return false;
+  for (const auto& parameter : Header.Parameters)
+    if (!kept(*parameter)) return false;
+  for (const auto& local : Locals)
+    if (!kept(*local)) return false;
+  return true;
+}
+
+// Declaring each variable into its kept slot, as Declare would, then
+// handing the parameters their arguments, as Bind_Parameters would.
+void TScript_FunctionDef::m_Declare_Kept(TScript_File& file,
+                                         std::span<TScript_Constant* const> arguments) {
+  TScript_Variable_Value_List& slots = file.Slots;
+  const auto declare = [&slots](const TScript_VarDeclaration& declaration) -> TScript_Constant& {
+    TScript_Constant& cell =
+        slots.Take_Kept(declaration.Slot, declaration.Value_Type, declaration.Scope_Tag);
+    if (declaration.Initial_Value) cell.Assign(*declaration.Initial_Value);
+    return cell;
+  };
+  m_result = Header.Result ? &declare(*Header.Result) : nullptr;
+  const std::size_t count = Header.Parameters.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const TScript_VarDeclaration& parameter = *Header.Parameters[i];
+    if (i < arguments.size() && parameter.By_Reference) {
+      slots.Take_Kept_Bound(parameter.Slot, parameter.Scope_Tag, arguments[i]);
+      continue;
+    }
+    TScript_Constant& cell = declare(parameter);
+    if (i < arguments.size() && &cell != arguments[i]) cell.Assign(*arguments[i]);
+  }
+  for (const auto& local : Locals) declare(*local);
+}
+
 [[gnu::flatten]] bool TScript_FunctionDef::m_Activate(
     TScript_File& file, int indent, TScript_Constant& result,
     std::span<TScript_Constant* const> arguments) {
+  if (m_All_Kept(file, arguments)) {
+    m_Declare_Kept(file, arguments);
+    return m_Run_Body(file, indent, result);
+  }
   if (!Header.Bind_Parameters(file, indent, arguments)) return false;
   // The result variable keeps its cell while the function runs: nothing
   // else can reach its slot.
   m_result = Header.Result ? file.Slots.Get_Cell(Header.Result->Slot) : nullptr;
   for (const auto& local : Locals) local->Declare(file, indent);
+  return m_Run_Body(file, indent, result);
+}
+
+bool TScript_FunctionDef::m_Run_Body(TScript_File& file, int indent, TScript_Constant& result) {
   bool stop = false;
   if (!Body.Execute(file, indent, stop)) return false;
   for (auto local = Locals.rbegin(); local != Locals.rend(); ++local) (*local)->Undeclare(file);

@@ -31,6 +31,16 @@ bool Has_Line_Containing(const TScript_File& file, const std::string& part) {
   return false;
 }
 
+// The slot table as a saved game holds it.
+std::vector<std::uint8_t> Saved_Slots(const TScript_Variable_Value_List& slots) {
+  TMemoryStream stream;
+  {
+    TWriter writer(stream, 4096);
+    slots.Save_To_Stream(writer);
+  }
+  return std::vector<std::uint8_t>(stream.Memory(), stream.Memory() + stream.Get_Size());
+}
+
 class Script_Engine : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -144,14 +154,6 @@ TEST_F(Script_Engine, A_Kept_Slot_Reads_As_Free_And_Only_Its_Owner_Takes_It_Back
 
 TEST_F(Script_Engine, A_Kept_Slot_Is_Written_As_A_Free_One) {
   const int owner = 0;
-  const auto saved = [](const TScript_Variable_Value_List& slots) {
-    TMemoryStream stream;
-    {
-      TWriter writer(stream, 4096);
-      slots.Save_To_Stream(writer);
-    }
-    return std::vector<std::uint8_t>(stream.Memory(), stream.Memory() + stream.Get_Size());
-  };
   TScript_Variable_Value_List kept;
   TScript_Variable_Value_List freed;
   for (TScript_Variable_Value_List* slots : {&kept, &freed}) {
@@ -161,7 +163,7 @@ TEST_F(Script_Engine, A_Kept_Slot_Is_Written_As_A_Free_One) {
   }
   kept.Keep_Slot(2, &owner);
   freed.Free_Slot(2);
-  EXPECT_EQ(saved(kept), saved(freed));
+  EXPECT_EQ(Saved_Slots(kept), Saved_Slots(freed));
 }
 
 TEST_F(Script_Engine, A_Full_Slot_Table_Hands_Its_Kept_Slots_Back) {
@@ -555,7 +557,8 @@ TEST_F(Script_Engine, Each_Activation_Starts_With_Fresh_Parameters_And_Locals) {
   for (int i = 0; i < 5; ++i) Add_Global(built, Script_Type::Long);
   const TScript_Constant initial = L(40);
   // F(p1 = 40, p2 by reference): l1 := l1 + p1; p2 := p2 + 1; l2 gets one
-  // item; the result is l1 + the item count. Fresh locals give p1 + 1.
+  // item; the result is l1 + the item count. Fresh locals give p1 + 1. For
+  // p1 = 5 it fails before its return, leaving its slots declared.
   const auto f = [](std::vector<TArg> args) {
     return Call("F", Script_Call::Own_Function, 2, std::move(args));
   };
@@ -575,15 +578,22 @@ TEST_F(Script_Engine, Each_Activation_Starts_With_Fresh_Parameters_And_Locals) {
                      Set(Param(2, 2), Expr(Var(Param(2, 2)), Op(1), Long(1))),
                      Call_Line(Call("List_Add", Script_Call::Built_In, 501,
                                     Args(TArg{Expr(Var(Local(2, 2))), true}, TArg{Expr(Long(9))}))),
+                     If(Expr(Var(Param(2, 1)), Op(Script_Operator::Equal), Long(5)),
+                        Block(Set(Global(9), Expr(Long(1))))),
                      Return(Expr(Var(Local(2, 1)), Op(1),
                                  Fn(Call("List_Count", Script_Call::Built_In, 505,
                                          Args(TArg{Expr(Var(Local(2, 2))), true})))))));
+  // Declaring into the kept slots without debug lines leaves the same
+  // slot table as declaring one by one with them.
+  std::vector<std::vector<std::uint8_t>> tables;
   for (const std::uint8_t level : {0, 1}) {
     auto file = Run(built, level);
     const std::vector<std::int32_t> expected = {2, 41, 1, 3, 1};
     for (int i = 1; i <= 5; ++i)
       EXPECT_EQ(Global_Value(*file, i)->Get_Long(), expected[i - 1]) << i << " " << int(level);
+    tables.push_back(Saved_Slots(file->Slots));
   }
+  EXPECT_EQ(tables[0], tables[1]);
 }
 
 TEST_F(Script_Engine, A_Reference_Parameter_Reads_The_Cell_Its_Own_Call_Binds) {
