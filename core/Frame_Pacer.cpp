@@ -30,10 +30,14 @@ TFrame_Repeat_Watch::TStep TFrame_Repeat_Watch::Next(bool must_draw, bool input_
   if (must_draw) m_still = false;
   if (!m_still) {
     m_since_try = 0;
+    m_tries = 0;
     return TStep::Draw;
   }
-  if (input_seen || ++m_since_try >= Dry_Try_Every) {
+  if (input_seen) m_tries = 0;
+  const int every = m_tries < Settling_Tries ? Dry_Try_Every : Settled_Try_Every;
+  if (input_seen || ++m_since_try >= every) {
     m_since_try = 0;
+    ++m_tries;
     return TStep::Try_Dry;
   }
   return TStep::Skip;

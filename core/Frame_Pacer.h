@@ -34,11 +34,14 @@ class TFrame_Pacer {
 // frames after it are not drawn, and one frame of every few (or the frame
 // right after input) is tried dry, made without drawing, to see whether it
 // would show something new; only then is it drawn, and the picture moves
-// again. A frame that must be drawn (the window was shown again or its
-// contents were lost) is drawn at once.
+// again. A picture still for a while (Settling_Tries tries with no input)
+// is tried half as often. A frame that must be drawn (the window was shown
+// again or its contents were lost) is drawn at once.
 class TFrame_Repeat_Watch {
  public:
   static constexpr int Dry_Try_Every = 3;
+  static constexpr int Settling_Tries = 20;
+  static constexpr int Settled_Try_Every = 6;
   enum class TStep { Draw, Try_Dry, Skip };
 
   TStep Next(bool must_draw, bool input_seen);
@@ -50,4 +53,5 @@ class TFrame_Repeat_Watch {
  private:
   bool m_still = false;
   int m_since_try = 0;
+  int m_tries = 0;  // since the picture was last drawn or input came
 };

@@ -191,6 +191,7 @@ HRESULT TDisplay_Device::RestoreAllSurfaces() {
     s.Memory.assign(std::size_t(s.Pitch) * s.Height, 0);
     if (s.Texture) s.Texture_Stale = true;
   }
+  m_page_clean = false;
   Clear_Page(RECT{0, 0, INT32_MAX, INT32_MAX});
   return DD_OK;
 }
@@ -230,6 +231,8 @@ HRESULT TDisplay_Device::CreateDevice(const TDisplay_GUID& device, int render_ta
   if (HRESULT r = Backend_Create_Device(); !Succeeded(r)) return r;
   m_device = true;
   m_page = render_target;
+  m_page_drawn = false;
+  m_page_clean = false;
   const TDisplay_Surface& page = m_surfaces[render_target - 1];
   Clear_Page(
       RECT{0, 0, static_cast<std::int32_t>(page.Width), static_cast<std::int32_t>(page.Height)});
@@ -243,6 +246,7 @@ void TDisplay_Device::ReleaseDevice() {
   m_device = false;
   m_page = 0;
   m_page_drawn = false;
+  m_page_clean = false;
   m_in_scene = false;
 }
 

@@ -57,6 +57,7 @@ struct TDisplay_Surface {
   DDCOLORKEY Key;                    // its range of pixel values
   bool Locked = false;               // between Lock and Unlock
   bool DC_Held = false;              // between GetDC and ReleaseDC
+  bool DC_Written = false;           // its pixels were handed out while the DC was held
   int Palette = 0;                   // the palette set on it, 0 for none
   int Clipper = 0;                   // the clipper set on it, 0 for none
   int Mip_Next = 0;                  // the next smaller level of a mip-map chain
@@ -204,7 +205,9 @@ class TDisplay_Device {
   // and locks are refused with DDERR_SURFACEBUSY.
   HRESULT GetDC(int surface);
   HRESULT ReleaseDC(int surface);
-  // Pixels for a drawing layer that holds the context (null otherwise).
+  // Pixels for a drawing layer that holds the context (null otherwise). The
+  // surface counts as drawn on when the context is released once its pixels
+  // were handed out; a context only used to measure text draws nothing.
   TDisplay_Surface* DC_Surface(int surface);
   HRESULT CreatePalette(std::uint32_t flags, const PALETTEENTRY* entries, int& palette);
   void ReleasePalette(int palette);
@@ -424,6 +427,9 @@ class TDisplay_Device {
   int m_page = 0;
   bool m_page_drawn = false;  // some pixel of the page was drawn since it was cleared
   RECT m_page_area;           // the bounds of what was drawn, while m_page_drawn
+  // Every pixel of the page outside what was drawn is known to be empty, so
+  // a clear need only empty what was drawn.
+  bool m_page_clean = false;
   std::array<bool, 3> m_input_held{};
   static constexpr std::uint64_t Digest_Start = 0x6A09E667F3BCC909u;
   std::uint64_t m_digest = Digest_Start;  // of the frame being drawn

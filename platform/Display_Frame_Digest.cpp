@@ -14,14 +14,26 @@ std::uint64_t Frame_Digest_Mix(std::uint64_t digest, std::uint64_t word) {
   return digest ^ (digest >> 31);
 }
 
+std::uint64_t Frame_Digest_Word(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  return word;
+}
+
+// Long runs (the page's rows) go through four lanes of 8 bytes each, which
+// the processor mixes side by side, folded into the digest at the end.
 std::uint64_t Frame_Digest_Of(std::uint64_t digest, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   std::size_t n = 0;
-  for (; n + 8 <= size; n += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + n, 8);
-    digest = Frame_Digest_Mix(digest, word);
+  if (size >= 64) {
+    std::uint64_t lanes[4] = {digest, ~digest, digest ^ 0xBB67AE8584CAA73Bu,
+                              digest ^ 0x3C6EF372FE94F82Bu};
+    for (; n + 32 <= size; n += 32)
+      for (int lane = 0; lane < 4; ++lane)
+        lanes[lane] = Frame_Digest_Mix(lanes[lane], Frame_Digest_Word(bytes + n + 8 * lane));
+    for (const std::uint64_t lane : lanes) digest = Frame_Digest_Mix(digest, lane);
   }
+  for (; n + 8 <= size; n += 8) digest = Frame_Digest_Mix(digest, Frame_Digest_Word(bytes + n));
   std::uint64_t tail = size;
   for (; n < size; ++n) tail = tail << 8 | bytes[n];
   return Frame_Digest_Mix(digest, tail);

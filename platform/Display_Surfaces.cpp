@@ -7,6 +7,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -65,6 +66,21 @@ bool Display_Clip(RECT& r, std::int64_t width, std::int64_t height) {
 
 RECT Display_Whole(const TDisplay_Surface& s) {
   return RECT{0, 0, static_cast<std::int32_t>(s.Width), static_cast<std::int32_t>(s.Height)};
+}
+
+// Whether rectangle `outer` holds all of `inner`.
+bool Display_Covers(const RECT& outer, const RECT& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+// The rectangle cut to what it shares with `other`; false when that is nothing.
+bool Display_Intersect(RECT& r, const RECT& other) {
+  r.left = std::max(r.left, other.left);
+  r.top = std::max(r.top, other.top);
+  r.right = std::min(r.right, other.right);
+  r.bottom = std::min(r.bottom, other.bottom);
+  return r.left < r.right && r.top < r.bottom;
 }
 
 static_assert(std::endian::native == std::endian::little, "pixels are stored low byte first");
@@ -546,7 +562,10 @@ void TDisplay_Device::ReleaseSurface(int surface) {
       Backend_Texture_Changed(s.Texture);
     }
     if (m_texture_surface == id) m_texture_surface = 0;
-    if (m_page == id) m_page = 0;
+    if (m_page == id) {
+      m_page = 0;
+      m_page_clean = false;
+    }
     s = TDisplay_Surface{};
   };
   // A flipping primary takes its back buffers with it, a mip-map chain its
@@ -568,6 +587,7 @@ void TDisplay_Device::ReleaseSurface(int surface) {
 void TDisplay_Device::Lose_Surfaces() {
   m_surfaces_lost = true;
   m_page_drawn = false;
+  m_page_clean = false;
   for (TDisplay_Surface& s : m_surfaces) std::vector<std::uint8_t>().swap(s.Memory);
   for (TDisplay_Texture& t : m_textures) {
     if (!t.Used) continue;
@@ -767,6 +787,7 @@ HRESULT TDisplay_Device::GetDC(int surface) {
   if (m_surfaces_lost) return DDERR_SURFACELOST;
   if (HRESULT r = Check_Blit_Surface(surface); !Succeeded(r)) return r;
   m_surfaces[surface - 1].DC_Held = true;
+  m_surfaces[surface - 1].DC_Written = false;
   return DD_OK;
 }
 
@@ -775,13 +796,15 @@ HRESULT TDisplay_Device::ReleaseDC(int surface) {
   TDisplay_Surface& s = m_surfaces[surface - 1];
   if (!s.DC_Held) return DDERR_NOTLOCKED;
   s.DC_Held = false;
-  Touch(surface, Display_Whole(s));
+  if (std::exchange(s.DC_Written, false)) Touch(surface, Display_Whole(s));
   return DD_OK;
 }
 
 TDisplay_Surface* TDisplay_Device::DC_Surface(int surface) {
-  return Valid_Surface(surface) && m_surfaces[surface - 1].DC_Held ? &m_surfaces[surface - 1]
-                                                                   : nullptr;
+  if (!Valid_Surface(surface) || !m_surfaces[surface - 1].DC_Held) return nullptr;
+  TDisplay_Surface& s = m_surfaces[surface - 1];
+  s.DC_Written = true;
+  return &s;
 }
 
 HRESULT TDisplay_Device::CreatePalette(std::uint32_t flags, const PALETTEENTRY* entries,
@@ -924,15 +947,22 @@ void TDisplay_Device::Clear_Page(const RECT& area) {
   if (s.Memory.empty()) return;
   RECT clip = area;
   if (Pixel_Bytes(s.Format) != 4 || !Display_Clip(clip, s.Width, s.Height)) return;
-  for (std::int32_t y = clip.top; y < clip.bottom; ++y)
-    Display_Fill_Row32(s.Memory.data() + std::size_t(y) * s.Pitch + std::size_t(clip.left) * 4,
-                       std::size_t(clip.right - clip.left), Page_Empty);
+  // On a clean page only what was drawn holds anything to empty.
+  if (m_page_clean && !m_page_drawn) return;
+  RECT fill = clip;
+  if (m_page_clean && !Display_Intersect(fill, m_page_area)) return;
+  for (std::int32_t y = fill.top; y < fill.bottom; ++y)
+    Display_Fill_Row32(s.Memory.data() + std::size_t(y) * s.Pitch + std::size_t(fill.left) * 4,
+                       std::size_t(fill.right - fill.left), Page_Empty);
+  if (Display_Covers(clip, Display_Whole(s))) m_page_clean = true;
+  // Clearing all that was drawn leaves nothing to compose.
+  if (m_page_drawn && Display_Covers(clip, m_page_area)) m_page_drawn = false;
 }
 
 void TDisplay_Device::Composite_Page() {
   if (!m_page_drawn || !Valid_Surface(m_page)) return;
   Digest_Page(m_surfaces[m_page - 1]);
   if (m_device && !m_dry) Backend_Composite_Page(m_surfaces[m_page - 1]);
-  m_page_drawn = false;
   Clear_Page(m_page_area);
+  m_page_drawn = false;
 }

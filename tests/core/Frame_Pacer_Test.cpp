@@ -93,4 +93,29 @@ TEST(Frame_Repeat_Watch, A_Still_Picture_Skips_Frames_And_Is_Tried_Every_Few_Or_
   }
 }
 
+TEST(Frame_Repeat_Watch, A_Picture_Still_For_A_While_Is_Tried_Less_Often_Until_Input) {
+  using TStep = TFrame_Repeat_Watch::TStep;
+  using W = TFrame_Repeat_Watch;
+  TFrame_Repeat_Watch watch;
+  ASSERT_EQ(watch.Next(false, false), TStep::Draw);
+  watch.Shown(true);
+  // The frames from one try to the next, the try included.
+  const auto frames_to_next_try = [&watch](bool input) {
+    int frames = 1;
+    while (watch.Next(false, input && frames == 1) != TStep::Try_Dry) ++frames;
+    return frames;
+  };
+  for (int t = 0; t < W::Settling_Tries; ++t)
+    EXPECT_EQ(frames_to_next_try(false), W::Dry_Try_Every);
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(frames_to_next_try(false), W::Settled_Try_Every);
+  // Input is tried at once, and the picture settles again from there.
+  EXPECT_EQ(frames_to_next_try(true), 1);
+  EXPECT_EQ(frames_to_next_try(false), W::Dry_Try_Every);
+  // A picture drawn anew settles again too.
+  for (int t = 0; t < W::Settling_Tries; ++t) frames_to_next_try(false);
+  ASSERT_EQ(watch.Next(true, false), TStep::Draw);
+  watch.Shown(true);
+  EXPECT_EQ(frames_to_next_try(false), W::Dry_Try_Every);
+}
+
 }  // namespace

@@ -304,16 +304,20 @@ struct Digest_Frame {
               DD_OK);
     vertices[1].x = vertices[2].y = 1;
   }
-  void Draw() {
+  void Fill_Page(RECT r, std::uint32_t colour) {
+    DDBLTFX fx;
+    fx.dwFillColor = colour;
+    device.Blt(device.Page_Surface(), &r, 0, nullptr, DDBLT_COLORFILL, &fx);
+  }
+  // `more` draws after the frame's own page fill.
+  void Draw(const std::function<void()>& more = {}) {
     device.Clear({}, D3DCLEAR_TARGET, 0xFF000000u, 1, 0);
     device.BeginScene();
     device.SetTexture(0, texture);
     device.DrawPrimitive(D3DPT_TRIANGLELIST, D3DFVF_LVERTEX, vertices.data(), 3);
     device.EndScene();
-    DDBLTFX fx;
-    fx.dwFillColor = page_colour;
-    RECT r{10, 10, 20, 20};
-    device.Blt(device.Page_Surface(), &r, 0, nullptr, DDBLT_COLORFILL, &fx);
+    Fill_Page(RECT{10, 10, 20, 20}, page_colour);
+    if (more) more();
     device.Flip();
   }
   bool Dry_Frame_Matches() {
@@ -351,6 +355,12 @@ TEST(Display_Device, A_Dry_Frame_Matches_Only_A_Frame_That_Shows_The_Same) {
        },
        false},
       {"the page's pixels", [](Digest_Frame& f) { f.page_colour = 0x00405061u; }, false},
+      // The frame's clear empties the page again before the scene.
+      {"a fill of the page before the frame",
+       [](Digest_Frame& f) {
+         f.Fill_Page(RECT{0, 0, 1024, 768}, 0x00405060u);
+       },
+       true},
       {"the window's size", [](Digest_Frame& f) { f.device.Client_Width = 800; }, false},
   };
   for (const Case& c : cases) {
@@ -381,11 +391,7 @@ TEST(Display_Device, A_Dry_Frame_Sees_The_Page_And_Leaves_The_States_As_They_Wer
   // More drawn on the page.
   const std::uint32_t ambient = f.device.GetRenderState(D3DRENDERSTATE_AMBIENT);
   f.device.Begin_Dry_Frame();
-  DDBLTFX fx;
-  fx.dwFillColor = 0x00405060u;
-  RECT r{30, 30, 31, 31};
-  f.device.Blt(f.device.Page_Surface(), &r, 0, nullptr, DDBLT_COLORFILL, &fx);
-  f.Draw();
+  f.Draw([&f] { f.Fill_Page(RECT{30, 30, 31, 31}, 0x00405060u); });
   f.device.SetRenderState(D3DRENDERSTATE_AMBIENT, 0x00123456u);
   f.device.SetTexture(0, 0);
   EXPECT_FALSE(f.device.End_Dry_Frame());

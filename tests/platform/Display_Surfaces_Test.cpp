@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <functional>
 
 #include "platform/Display_Device.h"
@@ -489,6 +490,25 @@ TEST(Display_Surfaces, Page_Holds_What_2D_Drew_Until_It_Is_Composed) {
   ASSERT_EQ(n.device.BltFast(n.page, 0, 0, sheet, nullptr, 0), DD_OK);
   ASSERT_EQ(n.device.Blt(n.primary, n.page), DD_OK);
   EXPECT_EQ(n.device.Composites, 3);
+  EXPECT_EQ(n.Page_Pixels_Not_Empty(), 0);
+  // A clear of all that was drawn leaves nothing to compose.
+  ASSERT_EQ(n.device.Blt(n.page, &fill, 0, nullptr, DDBLT_COLORFILL, &fx), DD_OK);
+  ASSERT_EQ(n.device.Clear({D3DRECT{90, 40, 120, 70}}, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+  ASSERT_EQ(n.device.Flip(), DD_OK);
+  EXPECT_EQ(n.device.Composites, 3);
+  // A drawing context that only measures text draws nothing; one whose
+  // pixels were taken may have drawn anywhere.
+  ASSERT_EQ(n.device.GetDC(n.page), DD_OK);
+  ASSERT_EQ(n.device.ReleaseDC(n.page), DD_OK);
+  ASSERT_EQ(n.device.Flip(), DD_OK);
+  EXPECT_EQ(n.device.Composites, 3);
+  ASSERT_EQ(n.device.GetDC(n.page), DD_OK);
+  TDisplay_Surface& page = *n.device.DC_Surface(n.page);
+  std::memset(page.Memory.data() + 5 * page.Pitch + 7 * 4, 0, 4);
+  ASSERT_EQ(n.device.ReleaseDC(n.page), DD_OK);
+  ASSERT_EQ(n.device.Flip(), DD_OK);
+  EXPECT_EQ(n.device.Composites, 4);
+  EXPECT_EQ(n.device.Composed_Area.right, 800);
   EXPECT_EQ(n.Page_Pixels_Not_Empty(), 0);
 }
 
