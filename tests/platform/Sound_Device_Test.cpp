@@ -558,7 +558,9 @@ TEST(Sound_Device, The_Device_List_Starts_With_The_Default_And_ALSA_Stays_Quiet)
   close(capture);
   unlink(name);
   EXPECT_EQ(written, "");
-  if (!devices.empty()) EXPECT_EQ(devices.front().Identifier, "") << "the default comes first";
+  if (!devices.empty()) {
+    EXPECT_EQ(devices.front().Identifier, "") << "the default comes first";
+  }
 }
 
 }  // namespace
