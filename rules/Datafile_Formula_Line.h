@@ -616,6 +616,7 @@ class TFormula_Program {
     m_steps.clear();
     m_long_steps.clear();
     m_longs_only = false;
+    m_shape = {};
   }
   bool Ready() const { return !m_steps.empty(); }
   // Runs the steps with the variables known by the names Compile gave;
@@ -627,6 +628,10 @@ class TFormula_Program {
   // Runs such steps in whole numbers; false when a variable holds no long
   // or a result leaves the 32-bit range, where Run gives the answer.
   bool Run_Longs(const TFormula_Variable_List& variables, std::int32_t& result) const;
+  // The shape of whole-number program Run_Longs works out in one piece
+  // (Shape_Steps: none of them, the steps are taken one at a time).
+  std::uint8_t Long_Shape() const { return m_shape.Kind; }
+  static constexpr std::uint8_t Shape_Steps = 0;
 
  private:
   // What a compiled block or word gives: a number known while compiling, or
@@ -658,13 +663,29 @@ class TFormula_Program {
   void m_apply(int code, TOperand& left, const TOperand& right);
   void m_push(const TOperand& operand);
   void m_add(TStep step, int stack_change);
+  // A whole-number program of a few steps as a whole: a long, a variable,
+  // a variable and a long (either way round) under an operator, a variable
+  // multiplied by a long and another added, and two, three or four
+  // variables under one, two or three operators, joined as the joined steps
+  // join them. Operators are kept by their place among the whole-number
+  // ones (add, subtract, multiply), the outer one first.
+  struct TLong_Shape {
+    std::uint8_t Kind = Shape_Steps;
+    std::uint8_t Places[3] = {};
+    std::int32_t Known[4] = {};
+    std::int64_t Value = 0;   // the long, or the multiplier
+    std::int64_t Addend = 0;  // the multiply-add's long to add
+  };
   bool m_all_longs();
+  void m_find_shape();
+  bool m_run_long_steps(const TFormula_Variable_List& variables, std::int32_t& result) const;
   static TLong_Step m_joined_step(const std::vector<TLong_Step>& steps, std::size_t& next);
   static TLong_Step m_joined_pair(const std::vector<TLong_Step>& steps, std::size_t& next,
                                   const TLong_Step& step, const TLong_Step& second, int inner);
 
   std::vector<TStep> m_steps;
   std::vector<TLong_Step> m_long_steps;  // the same steps, when they are all whole-number ones
+  TLong_Shape m_shape;
   bool m_longs_only = false;
   std::vector<std::string>* m_names = nullptr;  // while compiling
   int m_known_count = 0;                        // names the steps may read

@@ -353,6 +353,12 @@ constexpr int Operator_Place(std::uint8_t place, int way) {
 }
 }  // namespace Long_Place
 
+// The shapes of whole-number program that run as a whole.
+namespace Long_Shape {
+constexpr std::uint8_t Constant = 1, Variable = 2, Variable_Long = 3, Long_Variable = 4;
+constexpr std::uint8_t Multiply_Add = 5, Two = 6, Three = 7, Four = 8;
+}  // namespace Long_Shape
+
 // Joins a step with the ones after it where a joined step does the same;
 // `steps[next]` is the first one not taken yet. The first step (onto the
 // empty stack) stays as it is.
@@ -439,7 +445,63 @@ bool TFormula_Program::m_all_longs() {
   m_long_steps.clear();
   for (std::size_t next = 0; next < plain.size();)
     m_long_steps.push_back(m_joined_step(plain, next));
+  m_find_shape();
   return true;
+}
+
+// A program of a first step and at most one more before End has a shape.
+void TFormula_Program::m_find_shape() {
+  m_shape = {};
+  const std::size_t count = m_long_steps.size();
+  if (count > 3 || m_long_steps.back().Target != Long_Place::End) return;
+  const TLong_Step& first = m_long_steps.front();
+  TLong_Shape shape;
+  shape.Known[0] = first.Known;
+  shape.Value = first.Value;
+  if (count == 2) {
+    shape.Kind =
+        first.Target == Long_Place::Push_Number ? Long_Shape::Constant : Long_Shape::Variable;
+    m_shape = shape;
+    return;
+  }
+  const TLong_Step& step = m_long_steps[1];
+  const int places = Long_Place::Operator_Places;
+  if (first.Target == Long_Place::Push_Number) {
+    const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_Variable);
+    if (place < 0) return;
+    shape = {
+        Long_Shape::Long_Variable, {static_cast<std::uint8_t>(place)}, {step.Known}, first.Value};
+  } else if (const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_Long);
+             place >= 0) {
+    shape = {
+        Long_Shape::Variable_Long, {static_cast<std::uint8_t>(place)}, {first.Known}, step.Value};
+  } else if (const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_To_Number);
+             place >= 0) {
+    shape = {
+        Long_Shape::Long_Variable, {static_cast<std::uint8_t>(place)}, {first.Known}, step.Value};
+  } else if (const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_Variable);
+             place >= 0) {
+    shape = {Long_Shape::Two, {static_cast<std::uint8_t>(place)}, {first.Known, step.Known}};
+  } else if (step.Target == Long_Place::Multiply_Add) {
+    shape = {Long_Shape::Multiply_Add, {}, {first.Known}, step.Value, step.Known};
+  } else if (step.Target >= Long_Place::Apply_Pair && step.Target < Long_Place::Multiply_Add) {
+    const int joined = step.Target - Long_Place::Apply_Pair;
+    shape = {
+        Long_Shape::Three,
+        {static_cast<std::uint8_t>(joined / places), static_cast<std::uint8_t>(joined % places)},
+        {first.Known, step.Known, static_cast<std::int32_t>(step.Value)}};
+  } else if (step.Target >= Long_Place::Apply_Triple) {
+    const int joined = step.Target - Long_Place::Apply_Triple;
+    shape = {Long_Shape::Four,
+             {static_cast<std::uint8_t>(joined / (places * places)),
+              static_cast<std::uint8_t>(joined / places % places),
+              static_cast<std::uint8_t>(joined % places)},
+             {first.Known, step.Known, static_cast<std::int32_t>(step.Value),
+              static_cast<std::int32_t>(step.Value >> 32)}};
+  } else {
+    return;
+  }
+  m_shape = shape;
 }
 
 namespace {
@@ -520,9 +582,8 @@ namespace {
 
 // The steps are taken by their place among the whole-number steps; End
 // stops.
-[[gnu::always_inline]] inline bool TFormula_Program::Run_Longs(
-    const TFormula_Variable_List& variables, std::int32_t& result) const {
-  if (!m_longs_only || variables.Known_Count() < m_known_count) return false;
+[[gnu::noinline]] bool TFormula_Program::m_run_long_steps(const TFormula_Variable_List& variables,
+                                                          std::int32_t& result) const {
   const std::uint64_t tag = variables.Long_Tag();
   std::int64_t values[Max_Stack + 1];
   values[0] = 0;
@@ -577,6 +638,72 @@ namespace {
 #undef OVX_LONG_TRIPLE_CASE
 #undef OVX_LONG_PAIR_CASE
 #undef OVX_LONG_APPLY_CASES
+
+namespace {
+
+// Whether a long worked out in 64 bits stays in the 32-bit range.
+[[gnu::always_inline]] inline bool Fits(std::int64_t value) {
+  return value == static_cast<std::int32_t>(value);
+}
+
+// A result kept when it stays in the 32-bit range.
+[[gnu::always_inline]] inline bool Keep_Long(std::int64_t value, std::int32_t& result) {
+  result = static_cast<std::int32_t>(value);
+  return Fits(value);
+}
+
+}  // namespace
+
+// The shapes take the same operators in the same order as the steps, each
+// result checked against the 32-bit range as the steps check it.
+[[gnu::always_inline]] inline bool TFormula_Program::Run_Longs(
+    const TFormula_Variable_List& variables, std::int32_t& result) const {
+  if (!m_longs_only || variables.Known_Count() < m_known_count) return false;
+  const TLong_Shape& shape = m_shape;
+  const std::uint64_t tag = variables.Long_Tag();
+  std::int64_t a, b, c, d;
+  switch (shape.Kind) {
+    case Long_Shape::Constant:
+      result = static_cast<std::int32_t>(shape.Value);
+      return true;
+    case Long_Shape::Variable:
+      OVX_LONG_READ(shape.Known[0], a);
+      result = static_cast<std::int32_t>(a);
+      return true;
+    case Long_Shape::Variable_Long:
+      OVX_LONG_READ(shape.Known[0], a);
+      return Keep_Long(Long_Operation(shape.Places[0], a, shape.Value), result);
+    case Long_Shape::Long_Variable:
+      OVX_LONG_READ(shape.Known[0], a);
+      return Keep_Long(Long_Operation(shape.Places[0], shape.Value, a), result);
+    case Long_Shape::Multiply_Add:
+      OVX_LONG_READ(shape.Known[0], a);
+      a *= shape.Value;
+      return Fits(a) && Keep_Long(a + shape.Addend, result);
+    case Long_Shape::Two:
+      OVX_LONG_READ(shape.Known[0], a);
+      OVX_LONG_READ(shape.Known[1], b);
+      return Keep_Long(Long_Operation(shape.Places[0], a, b), result);
+    case Long_Shape::Three:
+      OVX_LONG_READ(shape.Known[0], a);
+      OVX_LONG_READ(shape.Known[1], b);
+      OVX_LONG_READ(shape.Known[2], c);
+      b = Long_Operation(shape.Places[1], b, c);
+      return Fits(b) && Keep_Long(Long_Operation(shape.Places[0], a, b), result);
+    case Long_Shape::Four:
+      OVX_LONG_READ(shape.Known[0], a);
+      OVX_LONG_READ(shape.Known[1], b);
+      OVX_LONG_READ(shape.Known[2], c);
+      OVX_LONG_READ(shape.Known[3], d);
+      b = Long_Operation(shape.Places[2], b, c);
+      if (!Fits(b)) return false;
+      b = Long_Operation(shape.Places[1], b, d);
+      return Fits(b) && Keep_Long(Long_Operation(shape.Places[0], a, b), result);
+    default:
+      return m_run_long_steps(variables, result);
+  }
+}
+
 #undef OVX_LONG_READ
 
 // ---- The compiled path of a line ----
