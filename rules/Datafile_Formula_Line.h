@@ -628,10 +628,6 @@ class TFormula_Program {
   // Runs such steps in whole numbers; false when a variable holds no long
   // or a result leaves the 32-bit range, where Run gives the answer.
   bool Run_Longs(const TFormula_Variable_List& variables, std::int32_t& result) const;
-  // The shape of whole-number program Run_Longs works out in one piece
-  // (Shape_Steps: none of them, the steps are taken one at a time).
-  std::uint8_t Long_Shape() const { return m_shape.Kind; }
-  static constexpr std::uint8_t Shape_Steps = 0;
 
  private:
   // What a compiled block or word gives: a number known while compiling, or
@@ -667,11 +663,11 @@ class TFormula_Program {
   // a variable and a long (either way round) under an operator, a variable
   // multiplied by a long and another added, and two, three or four
   // variables under one, two or three operators, joined as the joined steps
-  // join them. Operators are kept by their place among the whole-number
-  // ones (add, subtract, multiply), the outer one first.
+  // join them. The kind names the shape and its operators
+  // (Datafile_Formula_Line_Program.cpp); 0 while the program is not all
+  // whole-number steps.
   struct TLong_Shape {
-    std::uint8_t Kind = Shape_Steps;
-    std::uint8_t Places[3] = {};
+    std::uint8_t Kind = 0;
     std::int32_t Known[4] = {};
     std::int64_t Value = 0;   // the long, or the multiplier
     std::int64_t Addend = 0;  // the multiply-add's long to add

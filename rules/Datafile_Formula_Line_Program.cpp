@@ -353,10 +353,18 @@ constexpr int Operator_Place(std::uint8_t place, int way) {
 }
 }  // namespace Long_Place
 
-// The shapes of whole-number program that run as a whole.
+// The shapes of whole-number program that run as a whole: none (the
+// program is not all whole-number steps), the steps one at a time, and
+// each shape, with one kind per operator place (add, subtract, multiply)
+// for each of its operators, the outer one first.
 namespace Long_Shape {
-constexpr std::uint8_t Constant = 1, Variable = 2, Variable_Long = 3, Long_Variable = 4;
-constexpr std::uint8_t Multiply_Add = 5, Two = 6, Three = 7, Four = 8;
+constexpr std::uint8_t None = 0, Steps = 1, Constant = 2, Variable = 3;
+constexpr std::uint8_t Variable_Long = 4;  // + place
+constexpr std::uint8_t Long_Variable = 7;  // + place
+constexpr std::uint8_t Multiply_Add = 10;
+constexpr std::uint8_t Two = 11;    // + place
+constexpr std::uint8_t Three = 14;  // + outer * 3 + inner
+constexpr std::uint8_t Four = 23;   // + (outer * 3 + middle) * 3 + inner
 }  // namespace Long_Shape
 
 // Joins a step with the ones after it where a joined step does the same;
@@ -449,59 +457,42 @@ bool TFormula_Program::m_all_longs() {
   return true;
 }
 
-// A program of a first step and at most one more before End has a shape.
+// A program of a first step and at most one more before End has a shape;
+// any other runs its steps.
 void TFormula_Program::m_find_shape() {
-  m_shape = {};
+  m_shape = {Long_Shape::Steps};
   const std::size_t count = m_long_steps.size();
   if (count > 3 || m_long_steps.back().Target != Long_Place::End) return;
   const TLong_Step& first = m_long_steps.front();
-  TLong_Shape shape;
-  shape.Known[0] = first.Known;
-  shape.Value = first.Value;
   if (count == 2) {
-    shape.Kind =
-        first.Target == Long_Place::Push_Number ? Long_Shape::Constant : Long_Shape::Variable;
-    m_shape = shape;
+    const bool number = first.Target == Long_Place::Push_Number;
+    m_shape = {number ? Long_Shape::Constant : Long_Shape::Variable, {first.Known}, first.Value};
     return;
   }
   const TLong_Step& step = m_long_steps[1];
-  const int places = Long_Place::Operator_Places;
+  const auto kind = [](int base, int place) { return static_cast<std::uint8_t>(base + place); };
   if (first.Target == Long_Place::Push_Number) {
     const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_Variable);
-    if (place < 0) return;
-    shape = {
-        Long_Shape::Long_Variable, {static_cast<std::uint8_t>(place)}, {step.Known}, first.Value};
+    if (place >= 0) m_shape = {kind(Long_Shape::Long_Variable, place), {step.Known}, first.Value};
   } else if (const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_Long);
              place >= 0) {
-    shape = {
-        Long_Shape::Variable_Long, {static_cast<std::uint8_t>(place)}, {first.Known}, step.Value};
+    m_shape = {kind(Long_Shape::Variable_Long, place), {first.Known}, step.Value};
   } else if (const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_To_Number);
              place >= 0) {
-    shape = {
-        Long_Shape::Long_Variable, {static_cast<std::uint8_t>(place)}, {first.Known}, step.Value};
+    m_shape = {kind(Long_Shape::Long_Variable, place), {first.Known}, step.Value};
   } else if (const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_Variable);
              place >= 0) {
-    shape = {Long_Shape::Two, {static_cast<std::uint8_t>(place)}, {first.Known, step.Known}};
+    m_shape = {kind(Long_Shape::Two, place), {first.Known, step.Known}};
   } else if (step.Target == Long_Place::Multiply_Add) {
-    shape = {Long_Shape::Multiply_Add, {}, {first.Known}, step.Value, step.Known};
+    m_shape = {Long_Shape::Multiply_Add, {first.Known}, step.Value, step.Known};
   } else if (step.Target >= Long_Place::Apply_Pair && step.Target < Long_Place::Multiply_Add) {
-    const int joined = step.Target - Long_Place::Apply_Pair;
-    shape = {
-        Long_Shape::Three,
-        {static_cast<std::uint8_t>(joined / places), static_cast<std::uint8_t>(joined % places)},
-        {first.Known, step.Known, static_cast<std::int32_t>(step.Value)}};
+    m_shape = {kind(Long_Shape::Three, step.Target - Long_Place::Apply_Pair),
+               {first.Known, step.Known, static_cast<std::int32_t>(step.Value)}};
   } else if (step.Target >= Long_Place::Apply_Triple) {
-    const int joined = step.Target - Long_Place::Apply_Triple;
-    shape = {Long_Shape::Four,
-             {static_cast<std::uint8_t>(joined / (places * places)),
-              static_cast<std::uint8_t>(joined / places % places),
-              static_cast<std::uint8_t>(joined % places)},
-             {first.Known, step.Known, static_cast<std::int32_t>(step.Value),
-              static_cast<std::int32_t>(step.Value >> 32)}};
-  } else {
-    return;
+    m_shape = {kind(Long_Shape::Four, step.Target - Long_Place::Apply_Triple),
+               {first.Known, step.Known, static_cast<std::int32_t>(step.Value),
+                static_cast<std::int32_t>(step.Value >> 32)}};
   }
-  m_shape = shape;
 }
 
 namespace {
@@ -656,62 +647,116 @@ namespace {
 
 // The shapes take the same operators in the same order as the steps, each
 // result checked against the 32-bit range as the steps check it.
+#define OVX_SHAPE_READ_1 \
+  std::int64_t v[4];     \
+  OVX_LONG_READ(shape.Known[0], v[0])
+#define OVX_SHAPE_READ_2 \
+  OVX_SHAPE_READ_1;      \
+  OVX_LONG_READ(shape.Known[1], v[1])
+#define OVX_SHAPE_READ_3 \
+  OVX_SHAPE_READ_2;      \
+  OVX_LONG_READ(shape.Known[2], v[2])
+#define OVX_SHAPE_READ_4 \
+  OVX_SHAPE_READ_3;      \
+  OVX_LONG_READ(shape.Known[3], v[3])
+#define OVX_SHAPE_READ(count) OVX_SHAPE_READ_##count
+
+#define OVX_SHAPE_ONE_CASES(place)                                      \
+  case Long_Shape::Variable_Long + place: {                             \
+    OVX_SHAPE_READ(1);                                                  \
+    return Keep_Long(Long_Operation(place, v[0], shape.Value), result); \
+  }                                                                     \
+  case Long_Shape::Long_Variable + place: {                             \
+    OVX_SHAPE_READ(1);                                                  \
+    return Keep_Long(Long_Operation(place, shape.Value, v[0]), result); \
+  }                                                                     \
+  case Long_Shape::Two + place: {                                       \
+    OVX_SHAPE_READ(2);                                                  \
+    return Keep_Long(Long_Operation(place, v[0], v[1]), result);        \
+  }
+
+#define OVX_SHAPE_THREE_CASE(outer, inner)                                     \
+  case Long_Shape::Three + outer * 3 + inner: {                                \
+    OVX_SHAPE_READ(3);                                                         \
+    const std::int64_t pair = Long_Operation(inner, v[1], v[2]);               \
+    return Fits(pair) && Keep_Long(Long_Operation(outer, v[0], pair), result); \
+  }
+
+#define OVX_SHAPE_FOUR_CASE(outer, middle, inner)                                  \
+  case Long_Shape::Four + (outer * 3 + middle) * 3 + inner: {                      \
+    OVX_SHAPE_READ(4);                                                             \
+    const std::int64_t pair = Long_Operation(inner, v[1], v[2]);                   \
+    if (!Fits(pair)) return false;                                                 \
+    const std::int64_t joined = Long_Operation(middle, pair, v[3]);                \
+    return Fits(joined) && Keep_Long(Long_Operation(outer, v[0], joined), result); \
+  }
+
+#define OVX_SHAPE_THREE_CASES(outer) \
+  OVX_SHAPE_THREE_CASE(outer, 0)     \
+  OVX_SHAPE_THREE_CASE(outer, 1)     \
+  OVX_SHAPE_THREE_CASE(outer, 2)
+
+#define OVX_SHAPE_FOUR_CASES(outer, middle) \
+  OVX_SHAPE_FOUR_CASE(outer, middle, 0)     \
+  OVX_SHAPE_FOUR_CASE(outer, middle, 1)     \
+  OVX_SHAPE_FOUR_CASE(outer, middle, 2)
+
+// The line keeps its list's known names the ones Compile gave, so that
+// every index a shape reads is in range.
 [[gnu::always_inline]] inline bool TFormula_Program::Run_Longs(
     const TFormula_Variable_List& variables, std::int32_t& result) const {
-  if (!m_longs_only || variables.Known_Count() < m_known_count) return false;
   const TLong_Shape& shape = m_shape;
   const std::uint64_t tag = variables.Long_Tag();
-  std::int64_t a, b, c, d;
   switch (shape.Kind) {
+    case Long_Shape::None:
+      return false;
+    case Long_Shape::Steps:
+      return variables.Known_Count() >= m_known_count && m_run_long_steps(variables, result);
     case Long_Shape::Constant:
       result = static_cast<std::int32_t>(shape.Value);
       return true;
-    case Long_Shape::Variable:
-      OVX_LONG_READ(shape.Known[0], a);
-      result = static_cast<std::int32_t>(a);
+    case Long_Shape::Variable: {
+      OVX_SHAPE_READ(1);
+      result = static_cast<std::int32_t>(v[0]);
       return true;
-    case Long_Shape::Variable_Long:
-      OVX_LONG_READ(shape.Known[0], a);
-      return Keep_Long(Long_Operation(shape.Places[0], a, shape.Value), result);
-    case Long_Shape::Long_Variable:
-      OVX_LONG_READ(shape.Known[0], a);
-      return Keep_Long(Long_Operation(shape.Places[0], shape.Value, a), result);
-    case Long_Shape::Multiply_Add:
-      OVX_LONG_READ(shape.Known[0], a);
-      a *= shape.Value;
-      return Fits(a) && Keep_Long(a + shape.Addend, result);
-    case Long_Shape::Two:
-      OVX_LONG_READ(shape.Known[0], a);
-      OVX_LONG_READ(shape.Known[1], b);
-      return Keep_Long(Long_Operation(shape.Places[0], a, b), result);
-    case Long_Shape::Three:
-      OVX_LONG_READ(shape.Known[0], a);
-      OVX_LONG_READ(shape.Known[1], b);
-      OVX_LONG_READ(shape.Known[2], c);
-      b = Long_Operation(shape.Places[1], b, c);
-      return Fits(b) && Keep_Long(Long_Operation(shape.Places[0], a, b), result);
-    case Long_Shape::Four:
-      OVX_LONG_READ(shape.Known[0], a);
-      OVX_LONG_READ(shape.Known[1], b);
-      OVX_LONG_READ(shape.Known[2], c);
-      OVX_LONG_READ(shape.Known[3], d);
-      b = Long_Operation(shape.Places[2], b, c);
-      if (!Fits(b)) return false;
-      b = Long_Operation(shape.Places[1], b, d);
-      return Fits(b) && Keep_Long(Long_Operation(shape.Places[0], a, b), result);
+    }
+    case Long_Shape::Multiply_Add: {
+      OVX_SHAPE_READ(1);
+      const std::int64_t product = v[0] * shape.Value;
+      return Fits(product) && Keep_Long(product + shape.Addend, result);
+    }
+      OVX_SHAPE_ONE_CASES(0)
+      OVX_SHAPE_ONE_CASES(1)
+      OVX_SHAPE_ONE_CASES(2)
+      OVX_SHAPE_THREE_CASES(0)
+      OVX_SHAPE_THREE_CASES(1)
+      OVX_SHAPE_THREE_CASES(2)
+      OVX_SHAPE_FOUR_CASES(0, 0)
+      OVX_SHAPE_FOUR_CASES(0, 1)
+      OVX_SHAPE_FOUR_CASES(0, 2)
+      OVX_SHAPE_FOUR_CASES(1, 0)
+      OVX_SHAPE_FOUR_CASES(1, 1)
+      OVX_SHAPE_FOUR_CASES(1, 2)
+      OVX_SHAPE_FOUR_CASES(2, 0)
+      OVX_SHAPE_FOUR_CASES(2, 1)
+      OVX_SHAPE_FOUR_CASES(2, 2)
     default:
-      return m_run_long_steps(variables, result);
+      __builtin_unreachable();
   }
 }
 
+#undef OVX_SHAPE_FOUR_CASES
+#undef OVX_SHAPE_THREE_CASES
+#undef OVX_SHAPE_FOUR_CASE
+#undef OVX_SHAPE_THREE_CASE
+#undef OVX_SHAPE_ONE_CASES
+#undef OVX_SHAPE_READ
 #undef OVX_LONG_READ
 
 // ---- The compiled path of a line ----
 
 [[gnu::always_inline]] inline bool TFormula_Line::m_evaluate_long(std::int32_t& whole) {
-  if (!m_program.Longs_Only() || Debug_Flags[Log_Switch] ||
-      !m_program.Run_Longs(m_variables, whole))
-    return false;
+  if (Debug_Flags[Log_Switch] || !m_program.Run_Longs(m_variables, whole)) return false;
   m_variables.Clear();
   m_objects.Clear();
   return true;
