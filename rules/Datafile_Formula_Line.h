@@ -116,6 +116,7 @@ class TFormula_Object_Pointers {
   const TRequirements* Get_Requirements() const { return m_requirements; }
   std::int32_t Get_Requirements_Value() const { return m_requirements_value; }
 
+  bool Is_Empty() const { return m_used == 0; }
   // Empties every slot and the extra pair.
   void Clear() {
     if (m_used != 0) m_clear_all();
@@ -215,8 +216,16 @@ class TFormula_Variable_List {
   const TFormula_Value* Find(const std::string& name) const;
   // Empties the list: the slots' values are left behind by a new stamp.
   void Clear() {
+    if (!Clear_Unless_Gone_Round()) Finish_Clear();
+  }
+  // The same, but false when the stamps have gone all the way round, where
+  // Finish_Clear must follow.
+  bool Clear_Unless_Gone_Round() {
     m_count = 0;
-    if (++m_stamp == 0) m_restamp();
+    return ++m_stamp != 0;
+  }
+  void Finish_Clear() {
+    if (m_stamp == 0) m_restamp();
   }
 
   // Replaces the known names (lower case, 0-based) and empties the list.
@@ -628,6 +637,10 @@ class TFormula_Program {
   // Runs such steps in whole numbers; false when a variable holds no long
   // or a result leaves the 32-bit range, where Run gives the answer.
   bool Run_Longs(const TFormula_Variable_List& variables, std::int32_t& result) const;
+  // The same for a program of one of the shapes that run in one piece,
+  // which must read the list whose known names Compile gave; false for any
+  // other program.
+  bool Run_Long_Shape(const TFormula_Variable_List& variables, std::int32_t& result) const;
 
  private:
   // What a compiled block or word gives: a number known while compiling, or
@@ -769,6 +782,13 @@ class TFormula_Line {
   // Evaluates through the whole-number steps when they serve; false leaves
   // the evaluation to m_evaluate_number.
   bool m_evaluate_long(std::int32_t& whole);
+  // The evaluations when a program with a shape did not serve, kept apart
+  // so that the shapes' path needs no frame of its own.
+  double m_real_after_shape();
+  bool m_boolean_after_shape();
+  // Empties the variables and bindings after a shape served, where more
+  // than the list's count and stamp needs clearing; gives `whole` back.
+  std::int32_t m_finish_clearing(std::int32_t whole);
   double m_tree_real();
   void m_tree_string(std::string& text);
   bool m_tree_boolean();

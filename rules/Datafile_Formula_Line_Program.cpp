@@ -703,15 +703,14 @@ namespace {
 
 // The line keeps its list's known names the ones Compile gave, so that
 // every index a shape reads is in range.
-[[gnu::always_inline]] inline bool TFormula_Program::Run_Longs(
+[[gnu::always_inline]] inline bool TFormula_Program::Run_Long_Shape(
     const TFormula_Variable_List& variables, std::int32_t& result) const {
   const TLong_Shape& shape = m_shape;
   const std::uint64_t tag = variables.Long_Tag();
   switch (shape.Kind) {
     case Long_Shape::None:
-      return false;
     case Long_Shape::Steps:
-      return variables.Known_Count() >= m_known_count && m_run_long_steps(variables, result);
+      return false;
     case Long_Shape::Constant:
       result = static_cast<std::int32_t>(shape.Value);
       return true;
@@ -753,9 +752,16 @@ namespace {
 #undef OVX_SHAPE_READ
 #undef OVX_LONG_READ
 
+bool TFormula_Program::Run_Longs(const TFormula_Variable_List& variables,
+                                 std::int32_t& result) const {
+  if (m_shape.Kind == Long_Shape::None || variables.Known_Count() < m_known_count) return false;
+  if (m_shape.Kind == Long_Shape::Steps) return m_run_long_steps(variables, result);
+  return Run_Long_Shape(variables, result);
+}
+
 // ---- The compiled path of a line ----
 
-[[gnu::always_inline]] inline bool TFormula_Line::m_evaluate_long(std::int32_t& whole) {
+bool TFormula_Line::m_evaluate_long(std::int32_t& whole) {
   if (Debug_Flags[Log_Switch] || !m_program.Run_Longs(m_variables, whole)) return false;
   m_variables.Clear();
   m_objects.Clear();
@@ -770,9 +776,18 @@ namespace {
   return true;
 }
 
-// The two callers that hot loops use take the whole-number steps in with
-// them.
+// The two callers that hot loops use take the shapes in with them; the
+// list's count and stamp are all that most evaluations need to clear.
 double TFormula_Line::Evaluate_Real() {
+  std::int32_t whole;
+  if (Debug_Flags[Log_Switch] || !m_program.Run_Long_Shape(m_variables, whole))
+    return m_real_after_shape();
+  if (!m_variables.Clear_Unless_Gone_Round() || !m_objects.Is_Empty())
+    return m_finish_clearing(whole);
+  return whole;
+}
+
+[[gnu::noinline]] double TFormula_Line::m_real_after_shape() {
   std::int32_t whole;
   if (m_evaluate_long(whole)) return whole;
   TFormula_Number number;
@@ -781,9 +796,24 @@ double TFormula_Line::Evaluate_Real() {
 
 bool TFormula_Line::Evaluate_Boolean() {
   std::int32_t whole;
+  if (Debug_Flags[Log_Switch] || !m_program.Run_Long_Shape(m_variables, whole))
+    return m_boolean_after_shape();
+  if (!m_variables.Clear_Unless_Gone_Round() || !m_objects.Is_Empty())
+    return m_finish_clearing(whole) != 0;
+  return whole != 0;
+}
+
+[[gnu::noinline]] bool TFormula_Line::m_boolean_after_shape() {
+  std::int32_t whole;
   if (m_evaluate_long(whole)) return whole != 0;
   TFormula_Number number;
   return m_evaluate_number(number) ? number.Long_Field() != 0 : m_tree_boolean();
+}
+
+[[gnu::noinline]] std::int32_t TFormula_Line::m_finish_clearing(std::int32_t whole) {
+  m_variables.Finish_Clear();
+  m_objects.Clear();
+  return whole;
 }
 
 void TFormula_Line::Evaluate_String(std::string& text) {
