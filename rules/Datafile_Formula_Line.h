@@ -203,7 +203,7 @@ class TFormula_Variable_List {
   void Add_Long(const std::string& name, std::int32_t value) {
     const int known = Find_Known(name);
     if (known >= 0)
-      Add_Known_Long(known, value);
+      m_add_known_long(known, value);
     else
       m_append_unknown(name, {static_cast<double>(value), Formula_Type_Long});
   }
@@ -318,16 +318,19 @@ class TFormula_Variable_List {
 
   // The bytes of the known name last looked up, as it was given, and its
   // index; kept for names of 8 to 16 characters, whose first and last eight
-  // are all of them.
+  // are all of them. A size no name has stands for none; the bytes are
+  // compared in one test.
   struct TGiven_Name {
-    std::size_t Size = 0;
+    std::size_t Size = static_cast<std::size_t>(-1);
     std::uint64_t Head = 0;
     std::uint64_t Tail = 0;
     int Known = -1;
     bool Holds(const std::string& name) const {
       const std::size_t size = name.size();
-      return Size != 0 && size == Size && Formula_Names::Load_Eight(name.data()) == Head &&
-             Formula_Names::Load_Eight(name.data() + size - 8) == Tail;
+      if (size != Size) return false;
+      const char* bytes = name.data();
+      return ((Formula_Names::Load_Eight(bytes) ^ Head) |
+              (Formula_Names::Load_Eight(bytes + size - 8) ^ Tail)) == 0;
     }
     void Keep(const std::string& name, int known) {
       const std::size_t size = name.size();
@@ -336,6 +339,15 @@ class TFormula_Variable_List {
                Formula_Names::Load_Eight(name.data() + size - 8), known};
     }
   };
+  // Add_Known_Long for a `known` in range.
+  void m_add_known_long(int known, std::int32_t value) {
+    const std::uint64_t word = Number_Word(value, Formula_Type_Long);
+    const int count = m_count;
+    if (count == m_room) m_grow();
+    m_slot_words[known] = word | Stamp_Bits();
+    m_entry_words[count] = word | Known_Bits(known);
+    m_count = count + 1;
+  }
   // A long's number as the long.
   static std::int32_t Number_Long(TFormula_Number number) {
     return static_cast<std::int32_t>(number.Value);
@@ -366,7 +378,7 @@ class TFormula_Variable_List {
   mutable std::vector<TFormula_Value> m_values;  // entries' values as last asked for
   int m_room = 0;                                // entries with storage
   std::vector<std::string> m_known;
-  mutable TGiven_Name m_last_given;  // Size 0 (none) until a name of the right length is found
+  mutable TGiven_Name m_last_given;  // none until a name of the right length is found
   // A known name's latest value, and the spare one's: its word, and for a
   // real the real. It counts only while its stamp is the list's, so that
   // emptying the list needs no more than a new stamp (0 is never the
