@@ -636,7 +636,6 @@ class TFormula_Program {
   void Clear() {
     m_steps.clear();
     m_long_steps.clear();
-    m_longs_only = false;
     m_shape = {};
   }
   bool Ready() const { return !m_steps.empty(); }
@@ -645,7 +644,7 @@ class TFormula_Program {
   bool Run(const TFormula_Variable_List& variables, TFormula_Number& result) const;
   // Whether every step adds, subtracts or multiplies longs, as long as the
   // variables hold longs: Run_Longs then serves.
-  bool Longs_Only() const { return m_longs_only; }
+  bool Longs_Only() const { return m_shape.Kind != 0; }
   // Runs such steps in whole numbers; false when a variable holds no long
   // or a result leaves the 32-bit range, where Run gives the answer.
   bool Run_Longs(const TFormula_Variable_List& variables, std::int32_t& result) const;
@@ -707,7 +706,6 @@ class TFormula_Program {
   std::vector<TStep> m_steps;
   std::vector<TLong_Step> m_long_steps;  // the same steps, when they are all whole-number ones
   TLong_Shape m_shape;
-  bool m_longs_only = false;
   std::vector<std::string>* m_names = nullptr;  // while compiling
   int m_known_count = 0;                        // names the steps may read
   int m_depth = 0;

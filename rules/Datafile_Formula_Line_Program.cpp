@@ -146,7 +146,7 @@ bool TFormula_Program::Compile(const TFormula_Block& root, std::vector<std::stri
   if (compiled && result.Constant) m_push(result);
   if (!compiled || m_max_depth > Max_Stack) m_steps.clear();
   if (Ready()) m_steps.push_back(TStep{.Code = End});
-  m_longs_only = Ready() && m_all_longs();
+  if (Ready()) m_all_longs();
   m_names = nullptr;
   m_known_count = static_cast<int>(names.size());
   return Ready();
