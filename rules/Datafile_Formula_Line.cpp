@@ -595,6 +595,8 @@ void TFormula_Line::Set_Long_Constant(std::int32_t value) {
   if (!m_parsed) return;
   std::vector<std::string> names = m_variables.Known_Names();
   m_program.Compile(*m_root, names);
+  // The compiled steps read only the names the list knows.
+  if (names.size() != m_variables.Known_Names().size()) m_program.Clear();
 }
 
 void TFormula_Line::m_fill_constant_summary() {

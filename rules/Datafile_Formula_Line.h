@@ -116,6 +116,7 @@ class TFormula_Object_Pointers {
   const TRequirements* Get_Requirements() const { return m_requirements; }
   std::int32_t Get_Requirements_Value() const { return m_requirements_value; }
 
+  bool Is_Empty() const { return m_used == 0; }
   // Empties every slot and the extra pair.
   void Clear() {
     if (m_used != 0) m_clear_all();
@@ -202,7 +203,7 @@ class TFormula_Variable_List {
   void Add_Long(const std::string& name, std::int32_t value) {
     const int known = Find_Known(name);
     if (known >= 0)
-      Add_Known_Long(known, value);
+      m_add_known_long(known, value);
     else
       m_append_unknown(name, {static_cast<double>(value), Formula_Type_Long});
   }
@@ -215,8 +216,16 @@ class TFormula_Variable_List {
   const TFormula_Value* Find(const std::string& name) const;
   // Empties the list: the slots' values are left behind by a new stamp.
   void Clear() {
+    if (!Clear_Unless_Gone_Round()) Finish_Clear();
+  }
+  // The same, but false when the stamps have gone all the way round, where
+  // Finish_Clear must follow.
+  bool Clear_Unless_Gone_Round() {
     m_count = 0;
-    if (++m_stamp == 0) m_restamp();
+    return ++m_stamp != 0;
+  }
+  void Finish_Clear() {
+    if (m_stamp == 0) m_restamp();
   }
 
   // Replaces the known names (lower case, 0-based) and empties the list.
@@ -309,16 +318,19 @@ class TFormula_Variable_List {
 
   // The bytes of the known name last looked up, as it was given, and its
   // index; kept for names of 8 to 16 characters, whose first and last eight
-  // are all of them.
+  // are all of them. A size no name has stands for none; the bytes are
+  // compared in one test.
   struct TGiven_Name {
-    std::size_t Size = 0;
+    std::size_t Size = static_cast<std::size_t>(-1);
     std::uint64_t Head = 0;
     std::uint64_t Tail = 0;
     int Known = -1;
     bool Holds(const std::string& name) const {
       const std::size_t size = name.size();
-      return Size != 0 && size == Size && Formula_Names::Load_Eight(name.data()) == Head &&
-             Formula_Names::Load_Eight(name.data() + size - 8) == Tail;
+      if (size != Size) return false;
+      const char* bytes = name.data();
+      return ((Formula_Names::Load_Eight(bytes) ^ Head) |
+              (Formula_Names::Load_Eight(bytes + size - 8) ^ Tail)) == 0;
     }
     void Keep(const std::string& name, int known) {
       const std::size_t size = name.size();
@@ -327,6 +339,15 @@ class TFormula_Variable_List {
                Formula_Names::Load_Eight(name.data() + size - 8), known};
     }
   };
+  // Add_Known_Long for a `known` in range.
+  void m_add_known_long(int known, std::int32_t value) {
+    const std::uint64_t word = Number_Word(value, Formula_Type_Long);
+    const int count = m_count;
+    if (count == m_room) m_grow();
+    m_slot_words[known] = word | Stamp_Bits();
+    m_entry_words[count] = word | Known_Bits(known);
+    m_count = count + 1;
+  }
   // A long's number as the long.
   static std::int32_t Number_Long(TFormula_Number number) {
     return static_cast<std::int32_t>(number.Value);
@@ -357,7 +378,7 @@ class TFormula_Variable_List {
   mutable std::vector<TFormula_Value> m_values;  // entries' values as last asked for
   int m_room = 0;                                // entries with storage
   std::vector<std::string> m_known;
-  mutable TGiven_Name m_last_given;  // Size 0 (none) until a name of the right length is found
+  mutable TGiven_Name m_last_given;  // none until a name of the right length is found
   // A known name's latest value, and the spare one's: its word, and for a
   // real the real. It counts only while its stamp is the list's, so that
   // emptying the list needs no more than a new stamp (0 is never the
@@ -615,7 +636,7 @@ class TFormula_Program {
   void Clear() {
     m_steps.clear();
     m_long_steps.clear();
-    m_longs_only = false;
+    m_shape = {};
   }
   bool Ready() const { return !m_steps.empty(); }
   // Runs the steps with the variables known by the names Compile gave;
@@ -623,10 +644,14 @@ class TFormula_Program {
   bool Run(const TFormula_Variable_List& variables, TFormula_Number& result) const;
   // Whether every step adds, subtracts or multiplies longs, as long as the
   // variables hold longs: Run_Longs then serves.
-  bool Longs_Only() const { return m_longs_only; }
+  bool Longs_Only() const { return m_shape.Kind != 0; }
   // Runs such steps in whole numbers; false when a variable holds no long
   // or a result leaves the 32-bit range, where Run gives the answer.
   bool Run_Longs(const TFormula_Variable_List& variables, std::int32_t& result) const;
+  // The same for a program of one of the shapes that run in one piece,
+  // which must read the list whose known names Compile gave; false for any
+  // other program.
+  bool Run_Long_Shape(const TFormula_Variable_List& variables, std::int32_t& result) const;
 
  private:
   // What a compiled block or word gives: a number known while compiling, or
@@ -658,14 +683,29 @@ class TFormula_Program {
   void m_apply(int code, TOperand& left, const TOperand& right);
   void m_push(const TOperand& operand);
   void m_add(TStep step, int stack_change);
+  // A whole-number program of a few steps as a whole: a long, a variable,
+  // a variable and a long (either way round) under an operator, a variable
+  // multiplied by a long and another added, and two, three or four
+  // variables under one, two or three operators, joined as the joined steps
+  // join them. The kind names the shape and its operators
+  // (Datafile_Formula_Line_Program.cpp); 0 while the program is not all
+  // whole-number steps.
+  struct TLong_Shape {
+    std::uint8_t Kind = 0;
+    std::int32_t Known[4] = {};
+    std::int64_t Value = 0;   // the long, or the multiplier
+    std::int64_t Addend = 0;  // the multiply-add's long to add
+  };
   bool m_all_longs();
+  void m_find_shape();
+  bool m_run_long_steps(const TFormula_Variable_List& variables, std::int32_t& result) const;
   static TLong_Step m_joined_step(const std::vector<TLong_Step>& steps, std::size_t& next);
   static TLong_Step m_joined_pair(const std::vector<TLong_Step>& steps, std::size_t& next,
                                   const TLong_Step& step, const TLong_Step& second, int inner);
 
   std::vector<TStep> m_steps;
   std::vector<TLong_Step> m_long_steps;  // the same steps, when they are all whole-number ones
-  bool m_longs_only = false;
+  TLong_Shape m_shape;
   std::vector<std::string>* m_names = nullptr;  // while compiling
   int m_known_count = 0;                        // names the steps may read
   int m_depth = 0;
@@ -752,6 +792,13 @@ class TFormula_Line {
   // Evaluates through the whole-number steps when they serve; false leaves
   // the evaluation to m_evaluate_number.
   bool m_evaluate_long(std::int32_t& whole);
+  // The evaluations when a program with a shape did not serve, kept apart
+  // so that the shapes' path needs no frame of its own.
+  double m_real_after_shape();
+  bool m_boolean_after_shape();
+  // Empties the variables and bindings after a shape served, where more
+  // than the list's count and stamp needs clearing; gives `whole` back.
+  std::int32_t m_finish_clearing(std::int32_t whole);
   double m_tree_real();
   void m_tree_string(std::string& text);
   bool m_tree_boolean();

@@ -146,7 +146,7 @@ bool TFormula_Program::Compile(const TFormula_Block& root, std::vector<std::stri
   if (compiled && result.Constant) m_push(result);
   if (!compiled || m_max_depth > Max_Stack) m_steps.clear();
   if (Ready()) m_steps.push_back(TStep{.Code = End});
-  m_longs_only = Ready() && m_all_longs();
+  if (Ready()) m_all_longs();
   m_names = nullptr;
   m_known_count = static_cast<int>(names.size());
   return Ready();
@@ -353,6 +353,20 @@ constexpr int Operator_Place(std::uint8_t place, int way) {
 }
 }  // namespace Long_Place
 
+// The shapes of whole-number program that run as a whole: none (the
+// program is not all whole-number steps), the steps one at a time, and
+// each shape, with one kind per operator place (add, subtract, multiply)
+// for each of its operators, the outer one first.
+namespace Long_Shape {
+constexpr std::uint8_t None = 0, Steps = 1, Constant = 2, Variable = 3;
+constexpr std::uint8_t Variable_Long = 4;  // + place
+constexpr std::uint8_t Long_Variable = 7;  // + place
+constexpr std::uint8_t Multiply_Add = 10;
+constexpr std::uint8_t Two = 11;    // + place
+constexpr std::uint8_t Three = 14;  // + outer * 3 + inner
+constexpr std::uint8_t Four = 23;   // + (outer * 3 + middle) * 3 + inner
+}  // namespace Long_Shape
+
 // Joins a step with the ones after it where a joined step does the same;
 // `steps[next]` is the first one not taken yet. The first step (onto the
 // empty stack) stays as it is.
@@ -439,7 +453,46 @@ bool TFormula_Program::m_all_longs() {
   m_long_steps.clear();
   for (std::size_t next = 0; next < plain.size();)
     m_long_steps.push_back(m_joined_step(plain, next));
+  m_find_shape();
   return true;
+}
+
+// A program of a first step and at most one more before End has a shape;
+// any other runs its steps.
+void TFormula_Program::m_find_shape() {
+  m_shape = {Long_Shape::Steps};
+  const std::size_t count = m_long_steps.size();
+  if (count > 3 || m_long_steps.back().Target != Long_Place::End) return;
+  const TLong_Step& first = m_long_steps.front();
+  if (count == 2) {
+    const bool number = first.Target == Long_Place::Push_Number;
+    m_shape = {number ? Long_Shape::Constant : Long_Shape::Variable, {first.Known}, first.Value};
+    return;
+  }
+  const TLong_Step& step = m_long_steps[1];
+  const auto kind = [](int base, int place) { return static_cast<std::uint8_t>(base + place); };
+  if (first.Target == Long_Place::Push_Number) {
+    const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_Variable);
+    if (place >= 0) m_shape = {kind(Long_Shape::Long_Variable, place), {step.Known}, first.Value};
+  } else if (const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_Long);
+             place >= 0) {
+    m_shape = {kind(Long_Shape::Variable_Long, place), {first.Known}, step.Value};
+  } else if (const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_To_Number);
+             place >= 0) {
+    m_shape = {kind(Long_Shape::Long_Variable, place), {first.Known}, step.Value};
+  } else if (const int place = Long_Place::Operator_Place(step.Target, Long_Place::Way_Variable);
+             place >= 0) {
+    m_shape = {kind(Long_Shape::Two, place), {first.Known, step.Known}};
+  } else if (step.Target == Long_Place::Multiply_Add) {
+    m_shape = {Long_Shape::Multiply_Add, {first.Known}, step.Value, step.Known};
+  } else if (step.Target >= Long_Place::Apply_Pair && step.Target < Long_Place::Multiply_Add) {
+    m_shape = {kind(Long_Shape::Three, step.Target - Long_Place::Apply_Pair),
+               {first.Known, step.Known, static_cast<std::int32_t>(step.Value)}};
+  } else if (step.Target >= Long_Place::Apply_Triple) {
+    m_shape = {kind(Long_Shape::Four, step.Target - Long_Place::Apply_Triple),
+               {first.Known, step.Known, static_cast<std::int32_t>(step.Value),
+                static_cast<std::int32_t>(step.Value >> 32)}};
+  }
 }
 
 namespace {
@@ -520,9 +573,8 @@ namespace {
 
 // The steps are taken by their place among the whole-number steps; End
 // stops.
-[[gnu::always_inline]] inline bool TFormula_Program::Run_Longs(
-    const TFormula_Variable_List& variables, std::int32_t& result) const {
-  if (!m_longs_only || variables.Known_Count() < m_known_count) return false;
+[[gnu::noinline]] bool TFormula_Program::m_run_long_steps(const TFormula_Variable_List& variables,
+                                                          std::int32_t& result) const {
   const std::uint64_t tag = variables.Long_Tag();
   std::int64_t values[Max_Stack + 1];
   values[0] = 0;
@@ -577,14 +629,140 @@ namespace {
 #undef OVX_LONG_TRIPLE_CASE
 #undef OVX_LONG_PAIR_CASE
 #undef OVX_LONG_APPLY_CASES
+
+namespace {
+
+// Whether a long worked out in 64 bits stays in the 32-bit range.
+[[gnu::always_inline]] inline bool Fits(std::int64_t value) {
+  return value == static_cast<std::int32_t>(value);
+}
+
+// A result kept when it stays in the 32-bit range.
+[[gnu::always_inline]] inline bool Keep_Long(std::int64_t value, std::int32_t& result) {
+  result = static_cast<std::int32_t>(value);
+  return Fits(value);
+}
+
+}  // namespace
+
+// The shapes take the same operators in the same order as the steps, each
+// result checked against the 32-bit range as the steps check it.
+#define OVX_SHAPE_READ_1 \
+  std::int64_t v[4];     \
+  OVX_LONG_READ(shape.Known[0], v[0])
+#define OVX_SHAPE_READ_2 \
+  OVX_SHAPE_READ_1;      \
+  OVX_LONG_READ(shape.Known[1], v[1])
+#define OVX_SHAPE_READ_3 \
+  OVX_SHAPE_READ_2;      \
+  OVX_LONG_READ(shape.Known[2], v[2])
+#define OVX_SHAPE_READ_4 \
+  OVX_SHAPE_READ_3;      \
+  OVX_LONG_READ(shape.Known[3], v[3])
+#define OVX_SHAPE_READ(count) OVX_SHAPE_READ_##count
+
+#define OVX_SHAPE_ONE_CASES(place)                                      \
+  case Long_Shape::Variable_Long + place: {                             \
+    OVX_SHAPE_READ(1);                                                  \
+    return Keep_Long(Long_Operation(place, v[0], shape.Value), result); \
+  }                                                                     \
+  case Long_Shape::Long_Variable + place: {                             \
+    OVX_SHAPE_READ(1);                                                  \
+    return Keep_Long(Long_Operation(place, shape.Value, v[0]), result); \
+  }                                                                     \
+  case Long_Shape::Two + place: {                                       \
+    OVX_SHAPE_READ(2);                                                  \
+    return Keep_Long(Long_Operation(place, v[0], v[1]), result);        \
+  }
+
+#define OVX_SHAPE_THREE_CASE(outer, inner)                                     \
+  case Long_Shape::Three + outer * 3 + inner: {                                \
+    OVX_SHAPE_READ(3);                                                         \
+    const std::int64_t pair = Long_Operation(inner, v[1], v[2]);               \
+    return Fits(pair) && Keep_Long(Long_Operation(outer, v[0], pair), result); \
+  }
+
+#define OVX_SHAPE_FOUR_CASE(outer, middle, inner)                                  \
+  case Long_Shape::Four + (outer * 3 + middle) * 3 + inner: {                      \
+    OVX_SHAPE_READ(4);                                                             \
+    const std::int64_t pair = Long_Operation(inner, v[1], v[2]);                   \
+    if (!Fits(pair)) return false;                                                 \
+    const std::int64_t joined = Long_Operation(middle, pair, v[3]);                \
+    return Fits(joined) && Keep_Long(Long_Operation(outer, v[0], joined), result); \
+  }
+
+#define OVX_SHAPE_THREE_CASES(outer) \
+  OVX_SHAPE_THREE_CASE(outer, 0)     \
+  OVX_SHAPE_THREE_CASE(outer, 1)     \
+  OVX_SHAPE_THREE_CASE(outer, 2)
+
+#define OVX_SHAPE_FOUR_CASES(outer, middle) \
+  OVX_SHAPE_FOUR_CASE(outer, middle, 0)     \
+  OVX_SHAPE_FOUR_CASE(outer, middle, 1)     \
+  OVX_SHAPE_FOUR_CASE(outer, middle, 2)
+
+// The line keeps its list's known names the ones Compile gave, so that
+// every index a shape reads is in range.
+[[gnu::always_inline]] inline bool TFormula_Program::Run_Long_Shape(
+    const TFormula_Variable_List& variables, std::int32_t& result) const {
+  const TLong_Shape& shape = m_shape;
+  const std::uint64_t tag = variables.Long_Tag();
+  switch (shape.Kind) {
+    case Long_Shape::None:
+    case Long_Shape::Steps:
+      return false;
+    case Long_Shape::Constant:
+      result = static_cast<std::int32_t>(shape.Value);
+      return true;
+    case Long_Shape::Variable: {
+      OVX_SHAPE_READ(1);
+      result = static_cast<std::int32_t>(v[0]);
+      return true;
+    }
+    case Long_Shape::Multiply_Add: {
+      OVX_SHAPE_READ(1);
+      const std::int64_t product = v[0] * shape.Value;
+      return Fits(product) && Keep_Long(product + shape.Addend, result);
+    }
+      OVX_SHAPE_ONE_CASES(0)
+      OVX_SHAPE_ONE_CASES(1)
+      OVX_SHAPE_ONE_CASES(2)
+      OVX_SHAPE_THREE_CASES(0)
+      OVX_SHAPE_THREE_CASES(1)
+      OVX_SHAPE_THREE_CASES(2)
+      OVX_SHAPE_FOUR_CASES(0, 0)
+      OVX_SHAPE_FOUR_CASES(0, 1)
+      OVX_SHAPE_FOUR_CASES(0, 2)
+      OVX_SHAPE_FOUR_CASES(1, 0)
+      OVX_SHAPE_FOUR_CASES(1, 1)
+      OVX_SHAPE_FOUR_CASES(1, 2)
+      OVX_SHAPE_FOUR_CASES(2, 0)
+      OVX_SHAPE_FOUR_CASES(2, 1)
+      OVX_SHAPE_FOUR_CASES(2, 2)
+    default:
+      __builtin_unreachable();
+  }
+}
+
+#undef OVX_SHAPE_FOUR_CASES
+#undef OVX_SHAPE_THREE_CASES
+#undef OVX_SHAPE_FOUR_CASE
+#undef OVX_SHAPE_THREE_CASE
+#undef OVX_SHAPE_ONE_CASES
+#undef OVX_SHAPE_READ
 #undef OVX_LONG_READ
+
+bool TFormula_Program::Run_Longs(const TFormula_Variable_List& variables,
+                                 std::int32_t& result) const {
+  if (m_shape.Kind == Long_Shape::None || variables.Known_Count() < m_known_count) return false;
+  if (m_shape.Kind == Long_Shape::Steps) return m_run_long_steps(variables, result);
+  return Run_Long_Shape(variables, result);
+}
 
 // ---- The compiled path of a line ----
 
-[[gnu::always_inline]] inline bool TFormula_Line::m_evaluate_long(std::int32_t& whole) {
-  if (!m_program.Longs_Only() || Debug_Flags[Log_Switch] ||
-      !m_program.Run_Longs(m_variables, whole))
-    return false;
+bool TFormula_Line::m_evaluate_long(std::int32_t& whole) {
+  if (Debug_Flags[Log_Switch] || !m_program.Run_Longs(m_variables, whole)) return false;
   m_variables.Clear();
   m_objects.Clear();
   return true;
@@ -598,9 +776,18 @@ namespace {
   return true;
 }
 
-// The two callers that hot loops use take the whole-number steps in with
-// them.
+// The two callers that hot loops use take the shapes in with them; the
+// list's count and stamp are all that most evaluations need to clear.
 double TFormula_Line::Evaluate_Real() {
+  std::int32_t whole;
+  if (Debug_Flags[Log_Switch] || !m_program.Run_Long_Shape(m_variables, whole))
+    return m_real_after_shape();
+  if (!m_variables.Clear_Unless_Gone_Round() || !m_objects.Is_Empty())
+    return m_finish_clearing(whole);
+  return whole;
+}
+
+[[gnu::noinline]] double TFormula_Line::m_real_after_shape() {
   std::int32_t whole;
   if (m_evaluate_long(whole)) return whole;
   TFormula_Number number;
@@ -609,9 +796,24 @@ double TFormula_Line::Evaluate_Real() {
 
 bool TFormula_Line::Evaluate_Boolean() {
   std::int32_t whole;
+  if (Debug_Flags[Log_Switch] || !m_program.Run_Long_Shape(m_variables, whole))
+    return m_boolean_after_shape();
+  if (!m_variables.Clear_Unless_Gone_Round() || !m_objects.Is_Empty())
+    return m_finish_clearing(whole) != 0;
+  return whole != 0;
+}
+
+[[gnu::noinline]] bool TFormula_Line::m_boolean_after_shape() {
+  std::int32_t whole;
   if (m_evaluate_long(whole)) return whole != 0;
   TFormula_Number number;
   return m_evaluate_number(number) ? number.Long_Field() != 0 : m_tree_boolean();
+}
+
+[[gnu::noinline]] std::int32_t TFormula_Line::m_finish_clearing(std::int32_t whole) {
+  m_variables.Finish_Clear();
+  m_objects.Clear();
+  return whole;
 }
 
 void TFormula_Line::Evaluate_String(std::string& text) {

@@ -107,7 +107,13 @@ TEST_F(TFormula_Test, Compiled_Formulas_Read_Their_Variables_As_The_Tree_Does) {
         "[level] - ([big] * [level] - [level])", "[level] + ([big] - [level] + [big])",
         "[big] - ([level] * [level] - [big])", "[level] + ([level] * [level] - [rate])",
         "[level] + ([level] * [level] - [name])", "[level] + ([level] * [level] - [unset])",
-        "[level] + ([rate] * [level] - [level])", "1 + ([level] * [big] - [level]) * 2"})
+        "[level] + ([rate] * [level] - [level])", "1 + ([level] * [big] - [level]) * 2",
+        // Programs run in one piece: a variable alone, with a long on either
+        // side of each operator, and two variables under each operator.
+        "[level]", "[big]", "[name]", "[rate]", "[unset]", "[level] + 5", "[big] + 1",
+        "[level] - 5", "0 - [big] * 1", "7 - [level]", "-2 - [big]", "[level] * -3", "[big] * 2",
+        "3 * [big]", "[level] + [big]", "[big] - [level]", "[level] * [big]", "[rate] * 2",
+        "2 - [rate]", "[level] - [name]"})
     Expect_Same_As_Tree(text, variables);
 }
 
@@ -198,6 +204,23 @@ TEST_F(TFormula_Test, A_Value_Set_Before_The_Stamps_Went_Round_Is_Gone) {
     line.Set_Integer_Variable("[b]", 1);
     for (int n = 0; n < clears; ++n) line.Clear_Variables();
     EXPECT_EQ(line.Evaluate_Real(), 0) << clears << " times emptied";
+  }
+}
+
+// The quickest path frees the variables and bindings too, also when the
+// stamps go all the way round during it.
+TEST_F(TFormula_Test, Quick_Evaluations_Free_All_They_Read_Through_The_Stamps_Going_Round) {
+  TFormula_Line line;
+  std::string error;
+  ASSERT_TRUE(line.Parse("[a] * 2 + 1", error));
+  const int a = line.Find_Variable("[a]");
+  const int anything = 7;
+  for (int n = 0; n < 70000; ++n) {
+    if (n % 997 == 0) line.Set_Object_Binding(21, &anything, 3);
+    line.Set_Integer_Variable(a, n);
+    ASSERT_EQ(line.Evaluate_Real(), 2.0 * n + 1) << n;
+    ASSERT_EQ(line.Get_Object_Bindings().Get(21).Get<int>(), nullptr) << n;
+    ASSERT_EQ(line.Evaluate_Real(), 1) << n << ": [a] was freed by the evaluation before";
   }
 }
 
