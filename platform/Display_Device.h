@@ -101,9 +101,9 @@ struct TDisplay_Texture {
   std::vector<std::vector<std::uint32_t>> Smaller_Levels;
 };
 
-// One draw with the states it was drawn with, and the page as it was
-// composed: a frame kept whole so that a benchmark can draw it again with
-// plain OpenGL.
+// One draw with the states it was drawn with, each clear and each page as it
+// was composed, in their order: a frame kept whole so that a benchmark can
+// draw it again with plain OpenGL.
 struct TDisplay_Captured_Draw {
   D3DPRIMITIVETYPE Type = D3DPT_TRIANGLELIST;
   std::uint32_t Format = 0, Vertex_Count = 0;
@@ -111,13 +111,32 @@ struct TDisplay_Captured_Draw {
   std::vector<std::uint16_t> Indices;
   std::array<D3DMATRIX, 4> Transforms;  // by transform kind
   std::array<std::uint32_t, D3DRENDERSTATE_COUNT> Render_States{};
+  std::array<std::uint32_t, 32> Stage_States{};
+  D3DMATERIAL7 Material;
+  std::array<D3DLIGHT7, 8> Lights;  // the device's lights, by index
+  std::array<bool, 8> Light_On{};
   D3DVIEWPORT7 Viewport;
   int Texture_Surface = 0;
 };
+struct TDisplay_Captured_Clear {
+  std::size_t Steps_Before = 0;  // the draws, clears and pages of the frame before it
+  std::vector<D3DRECT> Rects;
+  std::uint32_t Flags = 0;
+  D3DCOLOR Colour = 0;
+  float Z = 0;
+  D3DVIEWPORT7 Viewport;
+};
+struct TDisplay_Captured_Page {
+  std::size_t Steps_Before = 0;
+  RECT Area;                          // the part drawn since the page was last cleared
+  std::vector<std::uint32_t> Pixels;  // the whole page, rows from the top
+};
 struct TDisplay_Captured_Frame {
   std::vector<TDisplay_Captured_Draw> Draws;
-  std::vector<std::uint32_t> Page;  // the last page composed, whole, rows from the top
+  std::vector<TDisplay_Captured_Clear> Clears;
+  std::vector<TDisplay_Captured_Page> Pages;
   std::uint32_t Page_Width = 0, Page_Height = 0;
+  std::size_t Steps() const { return Draws.size() + Clears.size() + Pages.size(); }
 };
 
 class TDisplay_Device {
@@ -175,6 +194,9 @@ class TDisplay_Device {
   // How many times a texture surface's pixels were converted for the
   // backend.
   int Texture_Conversions() const { return m_texture_conversions; }
+  // The pixels a texture surface's device texture was last brought in step
+  // with (null for any other surface).
+  const TDisplay_Texture* Device_Texture(int surface) const;
   // The surfaces lose their memory now, as when another program took the
   // screen: every surface keeps its id and size but its pixels are freed,
   // and every device texture is emptied and its backend texture freed.
@@ -449,6 +471,9 @@ class TDisplay_Device {
   void Capture_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
                     std::uint32_t vertex_count, const std::uint16_t* indices,
                     std::uint32_t index_count);
+  void Capture_Clear(const std::vector<D3DRECT>& rects, std::uint32_t flags, D3DCOLOR colour,
+                     float z);
+  void Capture_Page(const TDisplay_Surface& page);
 };
 
 // Makes the real backend: an SDL window with OpenGL. The window starts

@@ -94,23 +94,40 @@ void TDisplay_Device::Capture_Draw(D3DPRIMITIVETYPE type, std::uint32_t format,
   if (indices) d.Indices.assign(indices, indices + index_count);
   d.Transforms = m_transforms;
   d.Render_States = m_render_states;
+  d.Stage_States = m_stage_states;
+  d.Material = m_material;
+  static_assert(Max_Lights == 8, "a captured draw keeps eight lights");
+  d.Lights = m_lights;
+  d.Light_On = m_light_on;
   d.Viewport = m_viewport;
   d.Texture_Surface = m_texture_surface;
   m_capture->Draws.push_back(std::move(d));
+}
+
+void TDisplay_Device::Capture_Clear(const std::vector<D3DRECT>& rects, std::uint32_t flags,
+                                    D3DCOLOR colour, float z) {
+  if (!m_capture || m_dry) return;
+  m_capture->Clears.push_back(
+      TDisplay_Captured_Clear{m_capture->Steps(), rects, flags, colour, z, m_viewport});
+}
+
+void TDisplay_Device::Capture_Page(const TDisplay_Surface& page) {
+  m_capture->Page_Width = page.Width;
+  m_capture->Page_Height = page.Height;
+  TDisplay_Captured_Page& p = m_capture->Pages.emplace_back();
+  p.Steps_Before = m_capture->Steps() - 1;
+  p.Area = m_page_area;
+  p.Pixels.resize(std::size_t(page.Width) * page.Height);
+  for (std::uint32_t y = 0; y < page.Height; ++y)
+    std::memcpy(p.Pixels.data() + std::size_t(y) * page.Width,
+                page.Memory.data() + std::size_t(y) * page.Pitch, std::size_t(page.Width) * 4);
 }
 
 void TDisplay_Device::Digest_Page(const TDisplay_Surface& page) {
   const RECT& a = m_page_area;
   Digest_Value(a);
   if (Pixel_Bytes(page.Format) != 4) return;
-  if (m_capture && !m_dry) {
-    m_capture->Page_Width = page.Width;
-    m_capture->Page_Height = page.Height;
-    m_capture->Page.resize(std::size_t(page.Width) * page.Height);
-    for (std::uint32_t y = 0; y < page.Height; ++y)
-      std::memcpy(m_capture->Page.data() + std::size_t(y) * page.Width,
-                  page.Memory.data() + std::size_t(y) * page.Pitch, std::size_t(page.Width) * 4);
-  }
+  if (m_capture && !m_dry) Capture_Page(page);
   const std::size_t row_bytes = std::size_t(a.right - a.left) * 4;
   for (std::int32_t y = a.top; y < a.bottom; ++y)
     Digest_Bytes(page.Memory.data() + std::size_t(y) * page.Pitch + std::size_t(a.left) * 4,

@@ -895,6 +895,11 @@ HRESULT TDisplay_Device::SetTexture(int stage, int surface) {
   return D3D_OK;
 }
 
+const TDisplay_Texture* TDisplay_Device::Device_Texture(int surface) const {
+  if (!Valid_Surface(surface) || !m_surfaces[surface - 1].Texture) return nullptr;
+  return &m_textures[m_surfaces[surface - 1].Texture - 1];
+}
+
 void TDisplay_Device::Bring_Texture_In_Step(int surface) {
   if (!Valid_Surface(surface)) return;
   TDisplay_Surface& s = m_surfaces[surface - 1];
