@@ -14,14 +14,27 @@ std::uint64_t Frame_Digest_Mix(std::uint64_t digest, std::uint64_t word) {
   return digest ^ (digest >> 31);
 }
 
+std::uint64_t Frame_Digest_Word(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  return word;
+}
+
+// Long runs (a page's rows) go through four chains side by side, each
+// taking every fourth word, so that the steps of one do not wait for the
+// others'; the chains start apart and are folded into the digest in order.
 std::uint64_t Frame_Digest_Of(std::uint64_t digest, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   std::size_t n = 0;
-  for (; n + 8 <= size; n += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + n, 8);
-    digest = Frame_Digest_Mix(digest, word);
+  if (size >= 64) {
+    std::uint64_t chains[4];
+    for (std::uint64_t k = 0; k < 4; ++k) chains[k] = Frame_Digest_Mix(digest, k + 1);
+    for (; n + 32 <= size; n += 32)
+      for (std::size_t k = 0; k < 4; ++k)
+        chains[k] = Frame_Digest_Mix(chains[k], Frame_Digest_Word(bytes + n + 8 * k));
+    for (const std::uint64_t chain : chains) digest = Frame_Digest_Mix(digest, chain);
   }
+  for (; n + 8 <= size; n += 8) digest = Frame_Digest_Mix(digest, Frame_Digest_Word(bytes + n));
   std::uint64_t tail = size;
   for (; n < size; ++n) tail = tail << 8 | bytes[n];
   return Frame_Digest_Mix(digest, tail);
