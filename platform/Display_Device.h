@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Display_Types.h"
@@ -378,6 +379,14 @@ class TDisplay_Device {
   // The part of the page drawn since it was last cleared (inside the page;
   // meaningful during Backend_Composite_Page).
   const RECT& Page_Drawn_Area() const { return m_page_area; }
+  // The runs of rows [first, end) of the drawn area whose pixels differ from
+  // what the backend's page texture holds (meaningful during
+  // Backend_Composite_Page, which is to upload them).
+  const std::vector<std::pair<std::int32_t, std::int32_t>>& Page_Changed_Bands() const {
+    return m_page_bands;
+  }
+  // The backend's page texture was made anew and holds the whole page.
+  void Page_Texture_Made(const TDisplay_Surface& page);
   virtual void Backend_Read_Input() {}
 
   TDisplay_Mouse_State m_mouse;
@@ -422,6 +431,11 @@ class TDisplay_Device {
                    std::uint32_t vertex_count, const std::uint16_t* indices,
                    std::uint32_t index_count);
   void Digest_Page(const TDisplay_Surface& page);
+  // One row's span of the drawn area: its digest, and it is held again and
+  // added to the changed bands when it differs from what is held and the
+  // backend takes this page.
+  std::uint64_t Digest_Page_Row(const TDisplay_Surface& page, std::int32_t y, bool backend,
+                                std::int32_t& band);
   // Of the surface's pixels (its smaller levels and palette with them).
   std::uint64_t Surface_Pixels_Digest(const TDisplay_Surface& s) const;
 
@@ -446,6 +460,17 @@ class TDisplay_Device {
   int m_page = 0;
   bool m_page_drawn = false;  // some pixel of the page was drawn since it was cleared
   RECT m_page_area;           // the bounds of what was drawn, while m_page_drawn
+  // What the backend's page texture holds, in the page's rows, and the
+  // digest of each row's span of the drawn area while the row holds it.
+  struct TPage_Row {
+    bool Known = false;
+    std::int32_t Left = 0, Right = 0;
+    std::uint64_t Digest = 0;
+  };
+  std::vector<std::uint8_t> m_page_held;
+  std::vector<TPage_Row> m_page_rows;
+  bool m_page_held_new = false;  // made since the backend last had the page
+  std::vector<std::pair<std::int32_t, std::int32_t>> m_page_bands;
   std::array<bool, 3> m_input_held{};
   static constexpr std::uint64_t Digest_Start = 0x6A09E667F3BCC909u;
   std::uint64_t m_digest = Digest_Start;  // of the frame being drawn

@@ -136,15 +136,56 @@ void TDisplay_Device::Capture_Page(const TDisplay_Surface& page) {
                 page.Memory.data() + std::size_t(y) * page.Pitch, std::size_t(page.Width) * 4);
 }
 
+// The page is compared row by row with what the backend's texture holds:
+// rows that did not change keep their digest, and only the changed ones are
+// digested again and go to the backend.
 void TDisplay_Device::Digest_Page(const TDisplay_Surface& page) {
   const RECT& a = m_page_area;
   Digest_Value(a);
-  if (Pixel_Bytes(page.Format) != 4) return;
+  m_page_bands.clear();
+  const std::size_t size = std::size_t(page.Pitch) * page.Height;
+  if (Pixel_Bytes(page.Format) != 4 || page.Memory.size() < size) return;
   if (m_capture && !m_dry) Capture_Page(page);
-  const std::size_t row_bytes = std::size_t(a.right - a.left) * 4;
+  if (m_page_held.size() != size) {
+    m_page_held.assign(page.Memory.begin(), page.Memory.begin() + std::ptrdiff_t(size));
+    m_page_rows.assign(page.Height, TPage_Row{});
+    m_page_held_new = true;
+  }
+  const bool backend = m_device && !m_dry;
+  std::int32_t band = -1;
   for (std::int32_t y = a.top; y < a.bottom; ++y)
-    Digest_Bytes(page.Memory.data() + std::size_t(y) * page.Pitch + std::size_t(a.left) * 4,
-                 row_bytes);
+    Digest_Value(Digest_Page_Row(page, y, backend, band));
+  if (band >= 0) m_page_bands.emplace_back(band, a.bottom);
+  if (backend) m_page_held_new = false;
+}
+
+std::uint64_t TDisplay_Device::Digest_Page_Row(const TDisplay_Surface& page, std::int32_t y,
+                                               bool backend, std::int32_t& band) {
+  const RECT& a = m_page_area;
+  const std::size_t at = std::size_t(y) * page.Pitch + std::size_t(a.left) * 4;
+  const std::size_t span = std::size_t(a.right - a.left) * 4;
+  const std::uint8_t* now = page.Memory.data() + at;
+  std::uint8_t* held = m_page_held.data() + at;
+  const bool same = std::memcmp(now, held, span) == 0;
+  TPage_Row& row = m_page_rows[std::size_t(y)];
+  const bool known = same && row.Known && row.Left == a.left && row.Right == a.right;
+  const std::uint64_t digest = known ? row.Digest : Frame_Digest_Of(Digest_Start, now, span);
+  if (same || backend) row = TPage_Row{true, a.left, a.right, digest};
+  const bool upload = backend && (!same || m_page_held_new);
+  if (upload && !same) std::memcpy(held, now, span);
+  if (upload && band < 0) band = y;
+  if (!upload && band >= 0) {
+    m_page_bands.emplace_back(band, y);
+    band = -1;
+  }
+  return digest;
+}
+
+void TDisplay_Device::Page_Texture_Made(const TDisplay_Surface& page) {
+  const std::size_t size = std::size_t(page.Pitch) * page.Height;
+  if (page.Memory.size() < size) return;
+  m_page_held.assign(page.Memory.begin(), page.Memory.begin() + std::ptrdiff_t(size));
+  m_page_rows.assign(page.Height, TPage_Row{});
 }
 
 void TDisplay_Device::Show_Frame() {
