@@ -82,6 +82,8 @@ void Canvas_Cover_Pixel(const DDPIXELFORMAT& f, std::uint32_t bytes, std::uint8_
   }
   if (cover == 0) return;
   if (cover == 255) return Canvas_Write_Pixel(p, bytes, value);
+  // The display's format holds the colour's own bytes, its top byte clear.
+  if (Canvas_Display_Format(f)) return Canvas_Write_Pixel(p, bytes, Canvas_Mix(argb, raw, cover));
   const std::uint32_t under = Pixel_To_ARGB(f, raw, nullptr);
   Canvas_Write_Pixel(p, bytes, ARGB_To_Pixel(f, 0xFF000000u | Canvas_Mix(argb, under, cover)));
 }
