@@ -156,14 +156,20 @@ class TCanvas {
   void Take_Handle(TDisplay_Device& device, int surface);
   // The derived surface drops the handle before it gives the context back.
   void Handle_Released();
+  // Some drawing reached the surface since the handle was taken (measuring
+  // text and reading pixels do not).
+  bool Handle_Drew() const { return m_drew; }
 
  private:
   TDisplay_Surface* Target();
+  // The surface for drawing: what Target gives, noted as drawn on.
+  TDisplay_Surface* Draw_Target();
   void Fill_Box(TDisplay_Surface& s, int left, int top, int right, int bottom, TColor color);
   void Draw_Glyph(TDisplay_Surface& s, const TGlyph& g, int x, int y, TColor color);
 
   TDisplay_Device* m_device = nullptr;
   int m_surface = 0;
+  bool m_drew = false;
   TPoint m_pen_pos;
   std::optional<RECT> m_clip;
   std::shared_ptr<TFont_Face> m_face;

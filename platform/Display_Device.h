@@ -226,7 +226,9 @@ class TDisplay_Device {
   // The drawing context: while it is held, blits into or out of the surface
   // and locks are refused with DDERR_SURFACEBUSY.
   HRESULT GetDC(int surface);
-  HRESULT ReleaseDC(int surface);
+  // `drawn` false: nothing was drawn through the context (text measured,
+  // pixels read), so the surface counts as unchanged.
+  HRESULT ReleaseDC(int surface, bool drawn = true);
   // Pixels for a drawing layer that holds the context (null otherwise).
   TDisplay_Surface* DC_Surface(int surface);
   HRESULT CreatePalette(std::uint32_t flags, const PALETTEENTRY* entries, int& palette);

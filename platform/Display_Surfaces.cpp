@@ -770,12 +770,12 @@ HRESULT TDisplay_Device::GetDC(int surface) {
   return DD_OK;
 }
 
-HRESULT TDisplay_Device::ReleaseDC(int surface) {
+HRESULT TDisplay_Device::ReleaseDC(int surface, bool drawn) {
   if (!Valid_Surface(surface)) return E_INVALIDARG;
   TDisplay_Surface& s = m_surfaces[surface - 1];
   if (!s.DC_Held) return DDERR_NOTLOCKED;
   s.DC_Held = false;
-  Touch(surface, Display_Whole(s));
+  if (drawn) Touch(surface, Display_Whole(s));
   return DD_OK;
 }
 
