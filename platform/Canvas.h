@@ -159,11 +159,11 @@ class TCanvas {
   // Some drawing reached the surface since the handle was taken (measuring
   // text and reading pixels do not).
   bool Handle_Drew() const { return m_drew; }
+  // The surface for drawing: what Target gives, noted as drawn on.
+  TDisplay_Surface* Draw_Target();
 
  private:
   TDisplay_Surface* Target();
-  // The surface for drawing: what Target gives, noted as drawn on.
-  TDisplay_Surface* Draw_Target();
   void Fill_Box(TDisplay_Surface& s, int left, int top, int right, int bottom, TColor color);
   void Draw_Glyph(TDisplay_Surface& s, const TGlyph& g, int x, int y, TColor color);
 
@@ -186,6 +186,9 @@ class TDevice_Surface_Canvas : public TCanvas {
       : m_device(device), m_surface(surface) {}
   ~TDevice_Surface_Canvas() override { ReleaseHandle(); }
   void ReleaseHandle();
+  // The surface's pixels for drawing beside the canvas's own calls (null
+  // without a drawing context).
+  TDisplay_Surface* Drawing_Pixels() { return Draw_Target(); }
 
  protected:
   void CreateHandle() override;
