@@ -129,7 +129,7 @@ struct TDisplay_Captured_Clear {
 };
 struct TDisplay_Captured_Page {
   std::size_t Steps_Before = 0;
-  RECT Area;                          // the part drawn since the page was last cleared
+  RECT Area;                          // the bounds drawn since the page was last cleared
   std::vector<std::uint32_t> Pixels;  // the whole page, rows from the top
 };
 struct TDisplay_Captured_Frame {
