@@ -118,8 +118,9 @@ void TXDirectDrawBasicSurface::CreateHandle() {
 
 void TXDirectDrawBasicSurface::ReleaseHandle() {
   if (!m_active || !m_dc_held) return;
+  const bool drew = Handle_Drew();
   Handle_Released();
-  Device()->ReleaseDC(m_surface);
+  Device()->ReleaseDC(m_surface, drew);
   m_dc_held = false;
 }
 

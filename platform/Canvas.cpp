@@ -82,6 +82,8 @@ void Canvas_Cover_Pixel(const DDPIXELFORMAT& f, std::uint32_t bytes, std::uint8_
   }
   if (cover == 0) return;
   if (cover == 255) return Canvas_Write_Pixel(p, bytes, value);
+  // The display's format holds the colour's own bytes, its top byte clear.
+  if (Canvas_Display_Format(f)) return Canvas_Write_Pixel(p, bytes, Canvas_Mix(argb, raw, cover));
   const std::uint32_t under = Pixel_To_ARGB(f, raw, nullptr);
   Canvas_Write_Pixel(p, bytes, ARGB_To_Pixel(f, 0xFF000000u | Canvas_Mix(argb, under, cover)));
 }
@@ -162,6 +164,7 @@ int TCanvas::Handle() {
 void TCanvas::Take_Handle(TDisplay_Device& device, int surface) {
   m_device = &device;
   m_surface = surface;
+  m_drew = false;
 }
 
 void TCanvas::Handle_Released() {
@@ -173,6 +176,12 @@ TDisplay_Surface* TCanvas::Target() {
   if (!Handle() || !m_device) return nullptr;
   TDisplay_Surface* s = m_device->DC_Surface(m_surface);
   return s && Pixel_Bytes(s->Format) > 0 && !s->Memory.empty() ? s : nullptr;
+}
+
+TDisplay_Surface* TCanvas::Draw_Target() {
+  TDisplay_Surface* s = Target();
+  m_drew = m_drew || s;
+  return s;
 }
 
 TGlyph_Set* TCanvas::Glyphs() {
@@ -268,7 +277,7 @@ void TCanvas::Draw_Glyph(TDisplay_Surface& s, const TGlyph& g, int x, int y, TCo
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  TDisplay_Surface* s = Target();
+  TDisplay_Surface* s = Draw_Target();
   TGlyph_Set* glyphs = s ? Glyphs() : nullptr;
   if (!glyphs) return;
   if (Brush.Style() == TBrushStyle::bsSolid)
@@ -288,7 +297,7 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-  TDisplay_Surface* s = Target();
+  TDisplay_Surface* s = Draw_Target();
   const TPoint from = m_pen_pos;
   m_pen_pos = {x, y};
   if (!s) return;
@@ -319,7 +328,7 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
-  TDisplay_Surface* s = Target();
+  TDisplay_Surface* s = Draw_Target();
   if (!s) return;
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
@@ -334,7 +343,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-  TDisplay_Surface* s = Target();
+  TDisplay_Surface* s = Draw_Target();
   if (!s) return;
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
@@ -374,7 +383,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& points) {
 }
 
 void TCanvas::FillRect(const RECT& rect) {
-  TDisplay_Surface* s = Target();
+  TDisplay_Surface* s = Draw_Target();
   if (!s || Brush.Style() != TBrushStyle::bsSolid) return;
   Fill_Box(*s, rect.left, rect.top, rect.right, rect.bottom, Brush.Color());
 }
@@ -390,7 +399,7 @@ TColor TCanvas::Pixel(int x, int y) {
 }
 
 void TCanvas::Set_Pixel(int x, int y, TColor color) {
-  TDisplay_Surface* s = Target();
+  TDisplay_Surface* s = Draw_Target();
   if (s) Fill_Box(*s, x, y, x + 1, y + 1, color);
 }
 
@@ -400,6 +409,7 @@ void TDevice_Surface_Canvas::CreateHandle() {
 
 void TDevice_Surface_Canvas::ReleaseHandle() {
   if (!HandleAllocated()) return;
+  const bool drew = Handle_Drew();
   Handle_Released();
-  m_device.ReleaseDC(m_surface);
+  m_device.ReleaseDC(m_surface, drew);
 }

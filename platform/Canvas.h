@@ -156,6 +156,11 @@ class TCanvas {
   void Take_Handle(TDisplay_Device& device, int surface);
   // The derived surface drops the handle before it gives the context back.
   void Handle_Released();
+  // Some drawing reached the surface since the handle was taken (measuring
+  // text and reading pixels do not).
+  bool Handle_Drew() const { return m_drew; }
+  // The surface for drawing: what Target gives, noted as drawn on.
+  TDisplay_Surface* Draw_Target();
 
  private:
   TDisplay_Surface* Target();
@@ -164,6 +169,7 @@ class TCanvas {
 
   TDisplay_Device* m_device = nullptr;
   int m_surface = 0;
+  bool m_drew = false;
   TPoint m_pen_pos;
   std::optional<RECT> m_clip;
   std::shared_ptr<TFont_Face> m_face;
@@ -180,6 +186,9 @@ class TDevice_Surface_Canvas : public TCanvas {
       : m_device(device), m_surface(surface) {}
   ~TDevice_Surface_Canvas() override { ReleaseHandle(); }
   void ReleaseHandle();
+  // The surface's pixels for drawing beside the canvas's own calls (null
+  // without a drawing context).
+  TDisplay_Surface* Drawing_Pixels() { return Draw_Target(); }
 
  protected:
   void CreateHandle() override;

@@ -423,6 +423,7 @@ HRESULT TDisplay_Device::Clear(const std::vector<D3DRECT>& rects, std::uint32_t 
   Digest_Value(z);
   Digest_Bytes(rects.data(), rects.size() * sizeof(D3DRECT));
   Digest_States();
+  Capture_Clear(rects, flags, colour, z);
   if (!m_dry) Backend_Clear(rects, flags, colour, z);
   if (flags & D3DCLEAR_TARGET) {
     for (const D3DRECT& r : rects) Clear_Page(RECT{r.x1, r.y1, r.x2, r.y2});

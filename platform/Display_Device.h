@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Display_Types.h"
@@ -102,9 +103,9 @@ struct TDisplay_Texture {
   std::vector<std::vector<std::uint32_t>> Smaller_Levels;
 };
 
-// One draw with the states it was drawn with, and the page as it was
-// composed: a frame kept whole so that a benchmark can draw it again with
-// plain OpenGL.
+// One draw with the states it was drawn with, each clear and each page as it
+// was composed, in their order: a frame kept whole so that a benchmark can
+// draw it again with plain OpenGL.
 struct TDisplay_Captured_Draw {
   D3DPRIMITIVETYPE Type = D3DPT_TRIANGLELIST;
   std::uint32_t Format = 0, Vertex_Count = 0;
@@ -112,13 +113,32 @@ struct TDisplay_Captured_Draw {
   std::vector<std::uint16_t> Indices;
   std::array<D3DMATRIX, 4> Transforms;  // by transform kind
   std::array<std::uint32_t, D3DRENDERSTATE_COUNT> Render_States{};
+  std::array<std::uint32_t, 32> Stage_States{};
+  D3DMATERIAL7 Material;
+  std::array<D3DLIGHT7, 8> Lights;  // the device's lights, by index
+  std::array<bool, 8> Light_On{};
   D3DVIEWPORT7 Viewport;
   int Texture_Surface = 0;
 };
+struct TDisplay_Captured_Clear {
+  std::size_t Steps_Before = 0;  // the draws, clears and pages of the frame before it
+  std::vector<D3DRECT> Rects;
+  std::uint32_t Flags = 0;
+  D3DCOLOR Colour = 0;
+  float Z = 0;
+  D3DVIEWPORT7 Viewport;
+};
+struct TDisplay_Captured_Page {
+  std::size_t Steps_Before = 0;
+  RECT Area;                          // the bounds drawn since the page was last cleared
+  std::vector<std::uint32_t> Pixels;  // the whole page, rows from the top
+};
 struct TDisplay_Captured_Frame {
   std::vector<TDisplay_Captured_Draw> Draws;
-  std::vector<std::uint32_t> Page;  // the last page composed, whole, rows from the top
+  std::vector<TDisplay_Captured_Clear> Clears;
+  std::vector<TDisplay_Captured_Page> Pages;
   std::uint32_t Page_Width = 0, Page_Height = 0;
+  std::size_t Steps() const { return Draws.size() + Clears.size() + Pages.size(); }
 };
 
 class TDisplay_Device {
@@ -176,6 +196,9 @@ class TDisplay_Device {
   // How many times a texture surface's pixels were converted for the
   // backend.
   int Texture_Conversions() const { return m_texture_conversions; }
+  // The pixels a texture surface's device texture was last brought in step
+  // with (null for any other surface).
+  const TDisplay_Texture* Device_Texture(int surface) const;
   // The surfaces lose their memory now, as when another program took the
   // screen: every surface keeps its id and size but its pixels are freed,
   // and every device texture is emptied and its backend texture freed.
@@ -204,10 +227,11 @@ class TDisplay_Device {
   // The drawing context: while it is held, blits into or out of the surface
   // and locks are refused with DDERR_SURFACEBUSY.
   HRESULT GetDC(int surface);
-  HRESULT ReleaseDC(int surface);
-  // Pixels for a drawing layer that holds the context (null otherwise). The
-  // surface counts as drawn on when the context is released once its pixels
-  // were handed out; a context only used to measure text draws nothing.
+  // `drawn` false: nothing was drawn through the context (text measured,
+  // pixels read), so the surface counts as unchanged. It counts as unchanged
+  // too when the context's pixels were never handed out.
+  HRESULT ReleaseDC(int surface, bool drawn = true);
+  // Pixels for a drawing layer that holds the context (null otherwise).
   TDisplay_Surface* DC_Surface(int surface);
   HRESULT CreatePalette(std::uint32_t flags, const PALETTEENTRY* entries, int& palette);
   void ReleasePalette(int palette);
@@ -359,6 +383,14 @@ class TDisplay_Device {
   // The part of the page drawn since it was last cleared (inside the page;
   // meaningful during Backend_Composite_Page).
   const RECT& Page_Drawn_Area() const { return m_page_area; }
+  // The runs of rows [first, end) of the drawn area whose pixels differ from
+  // what the backend's page texture holds (meaningful during
+  // Backend_Composite_Page, which is to upload them).
+  const std::vector<std::pair<std::int32_t, std::int32_t>>& Page_Changed_Bands() const {
+    return m_page_bands;
+  }
+  // The backend's page texture was made anew and holds the whole page.
+  void Page_Texture_Made(const TDisplay_Surface& page);
   virtual void Backend_Read_Input() {}
 
   TDisplay_Mouse_State m_mouse;
@@ -403,6 +435,11 @@ class TDisplay_Device {
                    std::uint32_t vertex_count, const std::uint16_t* indices,
                    std::uint32_t index_count);
   void Digest_Page(const TDisplay_Surface& page);
+  // One row's span of the drawn area: its digest, and it is held again and
+  // added to the changed bands when it differs from what is held and the
+  // backend takes this page.
+  std::uint64_t Digest_Page_Row(const TDisplay_Surface& page, std::int32_t y, bool backend,
+                                std::int32_t& band);
   // Of the surface's pixels (its smaller levels and palette with them).
   std::uint64_t Surface_Pixels_Digest(const TDisplay_Surface& s) const;
 
@@ -430,6 +467,17 @@ class TDisplay_Device {
   // Every pixel of the page outside what was drawn is known to be empty, so
   // a clear need only empty what was drawn.
   bool m_page_clean = false;
+  // What the backend's page texture holds, in the page's rows, and the
+  // digest of each row's span of the drawn area while the row holds it.
+  struct TPage_Row {
+    bool Known = false;
+    std::int32_t Left = 0, Right = 0;
+    std::uint64_t Digest = 0;
+  };
+  std::vector<std::uint8_t> m_page_held;
+  std::vector<TPage_Row> m_page_rows;
+  bool m_page_held_new = false;  // made since the backend last had the page
+  std::vector<std::pair<std::int32_t, std::int32_t>> m_page_bands;
   std::array<bool, 3> m_input_held{};
   static constexpr std::uint64_t Digest_Start = 0x6A09E667F3BCC909u;
   std::uint64_t m_digest = Digest_Start;  // of the frame being drawn
@@ -455,6 +503,9 @@ class TDisplay_Device {
   void Capture_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
                     std::uint32_t vertex_count, const std::uint16_t* indices,
                     std::uint32_t index_count);
+  void Capture_Clear(const std::vector<D3DRECT>& rects, std::uint32_t flags, D3DCOLOR colour,
+                     float z);
+  void Capture_Page(const TDisplay_Surface& page);
 };
 
 // Makes the real backend: an SDL window with OpenGL. The window starts

@@ -20,18 +20,19 @@ std::uint64_t Frame_Digest_Word(const std::uint8_t* bytes) {
   return word;
 }
 
-// Long runs (the page's rows) go through four lanes of 8 bytes each, which
-// the processor mixes side by side, folded into the digest at the end.
+// Long runs (a page's rows) go through four chains side by side, each
+// taking every fourth word, so that the steps of one do not wait for the
+// others'; the chains start apart and are folded into the digest in order.
 std::uint64_t Frame_Digest_Of(std::uint64_t digest, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   std::size_t n = 0;
   if (size >= 64) {
-    std::uint64_t lanes[4] = {digest, ~digest, digest ^ 0xBB67AE8584CAA73Bu,
-                              digest ^ 0x3C6EF372FE94F82Bu};
+    std::uint64_t chains[4];
+    for (std::uint64_t k = 0; k < 4; ++k) chains[k] = Frame_Digest_Mix(digest, k + 1);
     for (; n + 32 <= size; n += 32)
-      for (int lane = 0; lane < 4; ++lane)
-        lanes[lane] = Frame_Digest_Mix(lanes[lane], Frame_Digest_Word(bytes + n + 8 * lane));
-    for (const std::uint64_t lane : lanes) digest = Frame_Digest_Mix(digest, lane);
+      for (std::size_t k = 0; k < 4; ++k)
+        chains[k] = Frame_Digest_Mix(chains[k], Frame_Digest_Word(bytes + n + 8 * k));
+    for (const std::uint64_t chain : chains) digest = Frame_Digest_Mix(digest, chain);
   }
   for (; n + 8 <= size; n += 8) digest = Frame_Digest_Mix(digest, Frame_Digest_Word(bytes + n));
   std::uint64_t tail = size;
@@ -106,27 +107,85 @@ void TDisplay_Device::Capture_Draw(D3DPRIMITIVETYPE type, std::uint32_t format,
   if (indices) d.Indices.assign(indices, indices + index_count);
   d.Transforms = m_transforms;
   d.Render_States = m_render_states;
+  d.Stage_States = m_stage_states;
+  d.Material = m_material;
+  static_assert(Max_Lights == 8, "a captured draw keeps eight lights");
+  d.Lights = m_lights;
+  d.Light_On = m_light_on;
   d.Viewport = m_viewport;
   d.Texture_Surface = m_texture_surface;
   m_capture->Draws.push_back(std::move(d));
 }
 
+void TDisplay_Device::Capture_Clear(const std::vector<D3DRECT>& rects, std::uint32_t flags,
+                                    D3DCOLOR colour, float z) {
+  if (!m_capture || m_dry) return;
+  m_capture->Clears.push_back(
+      TDisplay_Captured_Clear{m_capture->Steps(), rects, flags, colour, z, m_viewport});
+}
+
+void TDisplay_Device::Capture_Page(const TDisplay_Surface& page) {
+  m_capture->Page_Width = page.Width;
+  m_capture->Page_Height = page.Height;
+  TDisplay_Captured_Page& p = m_capture->Pages.emplace_back();
+  p.Steps_Before = m_capture->Steps() - 1;
+  p.Area = m_page_area;
+  p.Pixels.resize(std::size_t(page.Width) * page.Height);
+  for (std::uint32_t y = 0; y < page.Height; ++y)
+    std::memcpy(p.Pixels.data() + std::size_t(y) * page.Width,
+                page.Memory.data() + std::size_t(y) * page.Pitch, std::size_t(page.Width) * 4);
+}
+
+// The page is compared row by row with what the backend's texture holds:
+// rows that did not change keep their digest, and only the changed ones are
+// digested again and go to the backend.
 void TDisplay_Device::Digest_Page(const TDisplay_Surface& page) {
   const RECT& a = m_page_area;
   Digest_Value(a);
-  if (Pixel_Bytes(page.Format) != 4) return;
-  if (m_capture && !m_dry) {
-    m_capture->Page_Width = page.Width;
-    m_capture->Page_Height = page.Height;
-    m_capture->Page.resize(std::size_t(page.Width) * page.Height);
-    for (std::uint32_t y = 0; y < page.Height; ++y)
-      std::memcpy(m_capture->Page.data() + std::size_t(y) * page.Width,
-                  page.Memory.data() + std::size_t(y) * page.Pitch, std::size_t(page.Width) * 4);
+  m_page_bands.clear();
+  const std::size_t size = std::size_t(page.Pitch) * page.Height;
+  if (Pixel_Bytes(page.Format) != 4 || page.Memory.size() < size) return;
+  if (m_capture && !m_dry) Capture_Page(page);
+  if (m_page_held.size() != size) {
+    m_page_held.assign(page.Memory.begin(), page.Memory.begin() + std::ptrdiff_t(size));
+    m_page_rows.assign(page.Height, TPage_Row{});
+    m_page_held_new = true;
   }
-  const std::size_t row_bytes = std::size_t(a.right - a.left) * 4;
+  const bool backend = m_device && !m_dry;
+  std::int32_t band = -1;
   for (std::int32_t y = a.top; y < a.bottom; ++y)
-    Digest_Bytes(page.Memory.data() + std::size_t(y) * page.Pitch + std::size_t(a.left) * 4,
-                 row_bytes);
+    Digest_Value(Digest_Page_Row(page, y, backend, band));
+  if (band >= 0) m_page_bands.emplace_back(band, a.bottom);
+  if (backend) m_page_held_new = false;
+}
+
+std::uint64_t TDisplay_Device::Digest_Page_Row(const TDisplay_Surface& page, std::int32_t y,
+                                               bool backend, std::int32_t& band) {
+  const RECT& a = m_page_area;
+  const std::size_t at = std::size_t(y) * page.Pitch + std::size_t(a.left) * 4;
+  const std::size_t span = std::size_t(a.right - a.left) * 4;
+  const std::uint8_t* now = page.Memory.data() + at;
+  std::uint8_t* held = m_page_held.data() + at;
+  const bool same = std::memcmp(now, held, span) == 0;
+  TPage_Row& row = m_page_rows[std::size_t(y)];
+  const bool known = same && row.Known && row.Left == a.left && row.Right == a.right;
+  const std::uint64_t digest = known ? row.Digest : Frame_Digest_Of(Digest_Start, now, span);
+  if (same || backend) row = TPage_Row{true, a.left, a.right, digest};
+  const bool upload = backend && (!same || m_page_held_new);
+  if (upload && !same) std::memcpy(held, now, span);
+  if (upload && band < 0) band = y;
+  if (!upload && band >= 0) {
+    m_page_bands.emplace_back(band, y);
+    band = -1;
+  }
+  return digest;
+}
+
+void TDisplay_Device::Page_Texture_Made(const TDisplay_Surface& page) {
+  const std::size_t size = std::size_t(page.Pitch) * page.Height;
+  if (page.Memory.size() < size) return;
+  m_page_held.assign(page.Memory.begin(), page.Memory.begin() + std::ptrdiff_t(size));
+  m_page_rows.assign(page.Height, TPage_Row{});
 }
 
 void TDisplay_Device::Show_Frame() {

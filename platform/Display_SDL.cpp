@@ -668,10 +668,9 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     }
   }
 
-  // The drawn area of the page into the page texture (made or resized to
-  // the page's size first, then filled with the whole page). The texture's
-  // pixels are kept beside it: only the bands of rows of the area that
-  // differ from them go up.
+  // The drawn area of the page into the page texture: made or resized to
+  // the page's size first and filled with the whole page, else given the
+  // bands of rows that changed since it last got them.
   void Upload_Page(const TDisplay_Surface& page, const RECT& area) {
     if (!m_page_texture) glGenTextures(1, &m_page_texture);
     glBindTexture(GL_TEXTURE_2D, m_page_texture);
@@ -688,36 +687,15 @@ class TDisplay_SDL_Device : public TDisplay_Device {
       m_page_texture_width = page.Width;
       m_page_texture_height = page.Height;
       m_page_texture_pitch = page.Pitch;
-      m_page_texels.assign(page.Memory.begin(),
-                           page.Memory.begin() + std::ptrdiff_t(page.Pitch) * page.Height);
+      Page_Texture_Made(page);
     } else {
-      Upload_Changed_Bands(page, area);
+      for (const auto& [first, end] : Page_Changed_Bands())
+        glTexSubImage2D(
+            GL_TEXTURE_2D, 0, area.left, first, area.right - area.left, end - first, GL_BGRA,
+            GL_UNSIGNED_INT_8_8_8_8_REV,
+            page.Memory.data() + std::size_t(first) * page.Pitch + std::size_t(area.left) * 4);
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  }
-
-  // Each run of rows whose span of the area differs from the texture's.
-  void Upload_Changed_Bands(const TDisplay_Surface& page, const RECT& area) {
-    const std::size_t left = std::size_t(area.left) * 4;
-    const std::size_t span = std::size_t(area.right - area.left) * 4;
-    const auto row_at = [&](std::int32_t y) { return std::size_t(y) * page.Pitch + left; };
-    std::int32_t band = -1;
-    const auto upload = [&](std::int32_t end) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, band, area.right - area.left, end - band,
-                      GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, page.Memory.data() + row_at(band));
-      band = -1;
-    };
-    for (std::int32_t y = area.top; y < area.bottom; ++y) {
-      const std::uint8_t* now = page.Memory.data() + row_at(y);
-      std::uint8_t* held = m_page_texels.data() + row_at(y);
-      if (std::memcmp(now, held, span) == 0) {
-        if (band >= 0) upload(y);
-        continue;
-      }
-      std::memcpy(held, now, span);
-      if (band < 0) band = y;
-    }
-    if (band >= 0) upload(area.bottom);
   }
 
   // The frame drawn so far goes through the gamma ramp: read back, looked
@@ -765,7 +743,6 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   std::vector<GLuint> m_gl_textures;         // by texture id - 1
   GLuint m_page_texture = 0;
   std::uint32_t m_page_texture_width = 0, m_page_texture_height = 0, m_page_texture_pitch = 0;
-  std::vector<std::uint8_t> m_page_texels;  // what the page texture holds, in the page's rows
   std::vector<std::uint32_t> m_frame;
   int m_frame_width = 0, m_frame_height = 0;
   std::vector<std::uint32_t> m_gamma_rows;  // the frame read back for the gamma ramp

@@ -791,12 +791,12 @@ HRESULT TDisplay_Device::GetDC(int surface) {
   return DD_OK;
 }
 
-HRESULT TDisplay_Device::ReleaseDC(int surface) {
+HRESULT TDisplay_Device::ReleaseDC(int surface, bool drawn) {
   if (!Valid_Surface(surface)) return E_INVALIDARG;
   TDisplay_Surface& s = m_surfaces[surface - 1];
   if (!s.DC_Held) return DDERR_NOTLOCKED;
   s.DC_Held = false;
-  if (std::exchange(s.DC_Written, false)) Touch(surface, Display_Whole(s));
+  if (std::exchange(s.DC_Written, false) && drawn) Touch(surface, Display_Whole(s));
   return DD_OK;
 }
 
@@ -916,6 +916,11 @@ HRESULT TDisplay_Device::SetTexture(int stage, int surface) {
   m_texture = surface ? m_surfaces[surface - 1].Texture : 0;
   Bring_Texture_In_Step(surface);
   return D3D_OK;
+}
+
+const TDisplay_Texture* TDisplay_Device::Device_Texture(int surface) const {
+  if (!Valid_Surface(surface) || !m_surfaces[surface - 1].Texture) return nullptr;
+  return &m_textures[m_surfaces[surface - 1].Texture - 1];
 }
 
 void TDisplay_Device::Bring_Texture_In_Step(int surface) {

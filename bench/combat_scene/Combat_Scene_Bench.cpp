@@ -184,14 +184,13 @@ TScene_Figures Run_Scene(TScene_Screen& screen, TCombat_Space_View& view, int fr
 // combat drew; the mean milliseconds a frame.
 double Run_Reference(const TDisplay_Device& device,
                      const std::vector<TDisplay_Captured_Frame>& frames, int count) {
-  std::vector<std::unique_ptr<TPlain_GL_Frame>> plain;
-  for (const TDisplay_Captured_Frame& frame : frames)
-    plain.push_back(std::make_unique<TPlain_GL_Frame>(device, frame));
-  glFinish();
+  TPlain_GL_Frames plain(device);
+  for (const TDisplay_Captured_Frame& frame : frames) plain.Add(frame);
+  plain.Finish();
   const Scene_Clock::time_point start = Scene_Clock::now();
   for (int n = 0; n < count; ++n) {
-    plain[std::size_t(n) % plain.size()]->Draw();
-    glFlush();
+    plain.Draw(std::size_t(n));
+    TPlain_GL_Frames::Present();
   }
   glFinish();
   return Scene_Ms_Since(start) / count;

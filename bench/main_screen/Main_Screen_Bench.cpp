@@ -1,10 +1,12 @@
 // The quick start's main screen on SDL's offscreen driver: after the galaxy
 // is made and the first turn shows, 600 frames drawn by the frame loop with
 // the camera moving across the system view, beside a reference made in the
-// same run and context: the draws and the page of one of those frames
-// (their vertices, transforms, states and textures) drawn 600 times with
-// plain OpenGL, the page uploaded once. Prints the mean frame
-// time of both, their ratio and the main screen's frames a second.
+// same run and context: the same 600 frames drawn again by the game and
+// captured (their draws, clears and pages with their vertices, transforms,
+// states and textures), then drawn with plain OpenGL: textures made once,
+// only the page's changed bands uploaded, states set as they change. One
+// frame of the reference is matched against the game's, pixel by pixel.
+// Prints the mean frame time of both, their ratio and the frames a second.
 #include <epoxy/gl.h>
 #include <stdlib.h>
 
@@ -36,6 +38,7 @@
 namespace {
 
 constexpr int Bench_Frames = 600;
+constexpr int Bench_Checked_Frame = Bench_Frames / 2;
 constexpr int Start_Menu_Reload_Steps = 45;
 using Bench_Clock = std::chrono::steady_clock;
 
@@ -79,6 +82,64 @@ bool Bench_Reach_Main_Screen(TFrm_Main& form, TDC_Main& screen, double& wait_ms)
   return false;
 }
 
+// Round the system, back and forth: after the benchmark's frames the
+// camera is where it started.
+void Bench_Turn_Camera(int n) {
+  Display_Object->f_camera_angle += n / 150 % 2 ? -0.004f : 0.004f;
+}
+
+// The same frames again, each captured and added to the reference; the
+// frame checked is read back as the game showed it.
+void Bench_Capture_Frames(TFrm_Main& form, TPlain_GL_Frames& plain,
+                          std::vector<std::uint32_t>& game_frame, int& width, int& height) {
+  TDisplay_Device& device = form.Device();
+  for (int n = 0; n < Bench_Frames; ++n) {
+    Bench_Turn_Camera(n);
+    TDisplay_Captured_Frame captured;
+    device.Capture_Next_Frame(captured);
+    device.Keep_Frames(n == Bench_Checked_Frame);
+    Bench_Frame(form);
+    plain.Add(captured);
+    if (n == Bench_Checked_Frame) device.Read_Frame(game_frame, width, height);
+  }
+  device.Keep_Frames(false);
+  plain.Finish();
+}
+
+struct TBench_Frame_Match {
+  std::size_t Pixels = 0, Differing = 0;
+  int Largest = 0;  // the largest difference of a colour channel
+};
+
+// The reference's frames drawn once in turn, the checked one read back
+// (rows from the top) and matched with the game's.
+TBench_Frame_Match Bench_Check_Reference(TPlain_GL_Frames& plain,
+                                         const std::vector<std::uint32_t>& game_frame, int width,
+                                         int height) {
+  TBench_Frame_Match match;
+  for (int n = 0; n < Bench_Frames; ++n) {
+    plain.Draw(std::size_t(n));
+    if (n == Bench_Checked_Frame && game_frame.size() == std::size_t(width) * height) {
+      std::vector<std::uint32_t> rows(game_frame.size());
+      glReadBuffer(GL_BACK);
+      glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+      match.Pixels = rows.size();
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::size_t y = i / std::size_t(width), x = i % std::size_t(width);
+        const std::uint32_t ours = rows[(std::size_t(height) - 1 - y) * width + x];
+        int largest = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+          largest = std::max(
+              largest, std::abs(int(ours >> shift & 0xFF) - int(game_frame[i] >> shift & 0xFF)));
+        match.Differing += largest > 0;
+        match.Largest = std::max(match.Largest, largest);
+      }
+    }
+    TPlain_GL_Frames::Present();
+  }
+  return match;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,36 +176,48 @@ int main(int argc, char** argv) {
     double wait_ms = 0;
     if (!Bench_Reach_Main_Screen(form, *screen, wait_ms))
       return Bench_Fail("the quick start did not reach the main screen");
-    TDisplay_Device& device_ref = form.Device();
-    TDisplay_Captured_Frame captured;
+    TDisplay_Device& screen_device = form.Device();
+    const int conversions = screen_device.Texture_Conversions();
     int repeated = 0;
     const Bench_Clock::time_point start = Bench_Clock::now();
     for (int n = 0; n < Bench_Frames; ++n) {
-      // Round the system, back and forth.
-      Display_Object->f_camera_angle += n / 150 % 2 ? -0.004f : 0.004f;
-      if (n == Bench_Frames / 2) device_ref.Capture_Next_Frame(captured);
+      Bench_Turn_Camera(n);
       Bench_Frame(form);
-      repeated += device_ref.Last_Frame_Repeated();
+      repeated += screen_device.Last_Frame_Repeated();
     }
     glFinish();
     const double screen_ms = Bench_Ms_Since(start) / Bench_Frames;
-    if (captured.Draws.empty()) return Bench_Fail("the frames drew nothing");
-    TPlain_GL_Frame plain(device_ref, captured);
+    const int converted = screen_device.Texture_Conversions() - conversions;
+    TPlain_GL_Frames plain(screen_device);
+    std::vector<std::uint32_t> game_frame;
+    int width = 0, height = 0;
+    Bench_Capture_Frames(form, plain, game_frame, width, height);
+    if (plain.Draw_Count() == 0) return Bench_Fail("the frames drew nothing");
+    const TBench_Frame_Match match = Bench_Check_Reference(plain, game_frame, width, height);
     const Bench_Clock::time_point plain_start = Bench_Clock::now();
     for (int n = 0; n < Bench_Frames; ++n) {
-      plain.Draw();
-      glFlush();
+      plain.Draw(std::size_t(n));
+      TPlain_GL_Frames::Present();
     }
     glFinish();
     const double plain_ms = Bench_Ms_Since(plain_start) / Bench_Frames;
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("quick start to the main screen: %.0f ms; frames repeating the one before: %d\n",
-                wait_ms, repeated);
+    std::printf(
+        "quick start to the main screen: %.0f ms; frames repeating the one before: %d; "
+        "textures converted while drawing: %d\n",
+        wait_ms, repeated, converted);
+    std::printf(
+        "the reference's frame %d against the game's: %zu of %zu pixels differ, by at "
+        "most %d\n",
+        Bench_Checked_Frame, match.Differing, match.Pixels, match.Largest);
     std::printf("%-28s %10s %8s\n", "frames of 1024 x 768", "ms/frame", "fps");
     std::printf("%-28s %10.2f %8.1f\n", "main screen", screen_ms, 1000 / screen_ms);
     std::printf("%-28s %10.2f %8.1f\n", "plain OpenGL, same draws", plain_ms, 1000 / plain_ms);
-    std::printf("ratio %.2f (goal at most 1.3), %zu draws a frame, LP_NUM_THREADS %s\n",
-                screen_ms / plain_ms, captured.Draws.size(), threads ? threads : "unset");
+    const double ratio = screen_ms / plain_ms;
+    std::printf("ratio %.2f (goal at most 1.3: %s), %.0f draws a frame, LP_NUM_THREADS %s\n", ratio,
+                ratio <= 1.3 ? "met" : "not met",
+                double(plain.Draw_Count()) / double(plain.Frame_Count()),
+                threads ? threads : "unset");
   }
   return Free_Game_Model() ? code : 1;
 }

@@ -40,7 +40,7 @@ TPainted_Surface::~TPainted_Surface() {
 }
 
 TDisplay_Surface& TPainted_Surface::Memory() {
-  return *m_device.DC_Surface(m_canvas->Handle());
+  return *m_canvas->Drawing_Pixels();
 }
 
 void TPainted_Surface::Draw_Picture(const TPlatform_Bitmap& picture, int source_x, int source_y,

@@ -331,6 +331,34 @@ TEST(Canvas, Undrawn_Page_Pixels_Take_Glyphs_Without_Blending) {
   EXPECT_GT(drawn, 30);
 }
 
+// Glyph edges blend with what is under them alike on the display's format
+// and on a 32-bit format with its red and blue swapped (the general
+// conversions): each pixel the same colour, with blended ones among them.
+TEST(Canvas, Glyph_Edges_Blend_Alike_On_The_Display_Format_And_Others) {
+  DDPIXELFORMAT swapped = Display_Pixel_Format();
+  std::swap(swapped.dwRBitMask, swapped.dwBBitMask);
+  Canvas_Surface ours(60, 40, Display_Pixel_Format()), general(60, 40, swapped);
+  const std::uint32_t under = 0x00305070u;  // drawn pixels, 0xRRGGBB
+  ours.Fill_Raw(under);
+  general.Fill_Raw(ARGB_To_Pixel(swapped, under));
+  for (Canvas_Surface* s : {&ours, &general}) {
+    s->canvas->Brush.Set_Style(TBrushStyle::bsClear);
+    s->canvas->Font.Set_Height(-18);
+    s->canvas->Font.Set_Color(0x20C0F0);
+    s->canvas->TextOut(2, 2, "Sol");
+  }
+  int blended = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const std::uint32_t v = ours.Raw(x, y);
+      EXPECT_EQ(Pixel_To_ARGB(Display_Pixel_Format(), v, nullptr),
+                Pixel_To_ARGB(swapped, general.Raw(x, y), nullptr))
+          << x << ", " << y;
+      blended += v != under && v != 0x00F0C020u;
+    }
+  EXPECT_GT(blended, 10);
+}
+
 // A canvas whose surface gives it no drawing context.
 class Canvas_Without_Context : public TCanvas {};
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/Canvas.h"
 #include "platform/Display_Recording.h"
+#include "platform/Font_Registry.h"
 
 namespace {
 
@@ -326,6 +328,41 @@ struct Digest_Frame {
     return device.End_Dry_Frame();
   }
 };
+
+// A drawing context on the page given back after only measuring text or
+// reading a pixel leaves the page undrawn: the frame composes no page.
+TEST(Display_Device, A_Page_Context_Used_Only_To_Measure_Leaves_The_Page_Undrawn) {
+  struct Case {
+    const char* use;
+    std::function<void(TCanvas&)> apply;
+    std::size_t pages;
+  };
+  const Case cases[] = {
+      {"text measured", [](TCanvas& c) { EXPECT_GT(c.TextWidth("Sol"), 0); }, 0},
+      {"a pixel read", [](TCanvas& c) { c.Pixel(3, 3); }, 0},
+      {"text drawn",
+       [](TCanvas& c) {
+         c.Brush.Set_Style(TBrushStyle::bsClear);
+         c.TextOut(2, 2, "Sol");
+       },
+       1},
+      {"a pixel set", [](TCanvas& c) { c.Set_Pixel(3, 3, 0xFFFFFF); }, 1},
+  };
+  Font_Registry::Set_Default_Font_Folder(std::string(OVX_RUN_DIR) + "/fonts/");
+  for (const Case& t : cases) {
+    Digest_Frame f;
+    TDisplay_Captured_Frame captured;
+    f.device.Capture_Next_Frame(captured);
+    {
+      TDevice_Surface_Canvas canvas(f.device, f.device.Page_Surface());
+      t.apply(canvas);
+    }
+    f.device.BeginScene();
+    f.device.EndScene();
+    f.device.Flip();
+    EXPECT_EQ(captured.Pages.size(), t.pages) << t.use;
+  }
+}
 
 TEST(Display_Device, A_Dry_Frame_Matches_Only_A_Frame_That_Shows_The_Same) {
   struct Case {

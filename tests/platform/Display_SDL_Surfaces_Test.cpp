@@ -188,18 +188,32 @@ TEST_F(Display_SDL_Surfaces, Each_Frame_Shows_Its_Own_Page_When_Only_Some_Rows_C
     int x, y;
   };
   // Frame by frame: a sheet added in other rows, one moved within its rows,
-  // one taken away, the first page again, and an empty page.
-  const std::vector<std::vector<Placed>> frames = {
-      {{13, 9}}, {{13, 9}, {60, 50}}, {{20, 9}, {60, 50}}, {{60, 50}}, {{13, 9}}, {},
+  // one taken away, the first page again, and an empty page; then frames
+  // made dry (their digest only), whose pages are never drawn, each followed
+  // by one shown with the same page or another.
+  struct Frame {
+    std::vector<Placed> placed;
+    bool dry = false;
+  };
+  const std::vector<Frame> frames = {
+      {{{13, 9}}}, {{{13, 9}, {60, 50}}}, {{{20, 9}, {60, 50}}}, {{{60, 50}}},      {{{13, 9}}},
+      {},          {{{30, 20}}, true},    {{{30, 20}}},          {{{13, 9}}, true}, {{{60, 50}}},
+      {{}, true},  {{{13, 9}}},
   };
   for (std::size_t n = 0; n < frames.size(); ++n) {
+    if (frames[n].dry) d.device->Begin_Dry_Frame();
     d.Draw_Scene();
     TPng_Picture expected = scene;
-    for (const Placed& p : frames[n]) {
+    for (const Placed& p : frames[n].placed) {
       ASSERT_EQ(d.device->BltFast(d.page, p.x, p.y, sheet, nullptr, 0), DD_OK);
       for (int y = 0; y < Sheet_H; ++y)
         for (int x = 0; x < Sheet_W; ++x)
           expected.Pixels[std::size_t(p.y + y) * Offscreen_Width + p.x + x] = sheet_colour(x, y);
+    }
+    if (frames[n].dry) {
+      ASSERT_EQ(d.device->Blt(d.primary, d.page), DD_OK);
+      d.device->End_Dry_Frame();
+      continue;
     }
     EXPECT_EQ(Offscreen_Differences(d.Show(), expected, "page_frame_" + std::to_string(n)), 0)
         << "frame " << n;
