@@ -7,6 +7,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=${OVX_JOBS:-$(nproc)}
+
+# Each phase says how long it took, on the clock and in processor time (its
+# programs' user and system time over all cores).
+phase_clock=$SECONDS phase_ticks=0
+phase_done() {
+  local ticks file
+  file=$(mktemp)
+  times >"$file"
+  ticks=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; ++i) { split($i, a, /[ms]/); t += a[1] * 60 + a[2] }
+    printf "%.0f", t }' "$file")
+  rm -f "$file"
+  echo "run-tests: $1 took $((SECONDS - phase_clock)) s, $((ticks - phase_ticks)) s of processor time"
+  phase_clock=$SECONDS phase_ticks=$ticks
+}
 # Compiler cache hits across clones of the tree in other folders.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 build=build-test
@@ -15,6 +29,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only" \
   -DOVX_SANITIZE=ON -DOVX_FUZZ=ON -DOVX_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
+phase_done "the build"
 
 # The fuzz targets run side by side, one per core, each for its own time,
 # with the leak checker's list of the libraries' own leaks.
@@ -41,6 +56,7 @@ export build
 export OVX_FUZZ_SECONDS=${OVX_FUZZ_SECONDS:-10}
 printf '%s\n' "$build"/fuzz/fuzz_* | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
 echo "fuzz targets passed"
+phase_done "fuzzing"
 
 # Mesa's software rasteriser draws on the calling thread: its parked worker
 # threads, alive at exit, race the leak checker's stop-the-world tracer, which
@@ -64,3 +80,4 @@ if ! run_ctest; then
   echo "the leak checker's tracer crashed; the failed tests run again"
   run_ctest --rerun-failed
 fi
+phase_done "the tests"
