@@ -53,8 +53,16 @@ fuzz_one() {
 }
 export -f fuzz_one
 export build
-export OVX_FUZZ_SECONDS=${OVX_FUZZ_SECONDS:-10}
-printf '%s\n' "$build"/fuzz/fuzz_* | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
+# The phase has a budget on the clock (OVX_FUZZ_BUDGET seconds, 60 unless
+# given) shared by the targets over the cores, each target between 1 and 10 s
+# of fuzzing (OVX_FUZZ_SECONDS sets it outright). Each target first runs its
+# whole corpus, however short its time.
+targets=("$build"/fuzz/fuzz_*)
+fuzz_seconds=$((${OVX_FUZZ_BUDGET:-60} * jobs / ${#targets[@]}))
+fuzz_seconds=$((fuzz_seconds < 1 ? 1 : fuzz_seconds > 10 ? 10 : fuzz_seconds))
+export OVX_FUZZ_SECONDS=${OVX_FUZZ_SECONDS:-$fuzz_seconds}
+echo "fuzzing ${#targets[@]} targets for $OVX_FUZZ_SECONDS s each, $jobs at a time"
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
 echo "fuzz targets passed"
 phase_done "fuzzing"
 
