@@ -82,7 +82,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # take one of the cores' slots each (tests/CMakeLists.txt); the longest
 # start first (their costs).
 sessions_per_core=${OVX_SESSIONS_PER_CORE:-2}
-resources=$build/cores.json
+resources=$PWD/$build/cores.json
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
   "$jobs" >"$resources"
 run_ctest() {
