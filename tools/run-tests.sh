@@ -77,17 +77,16 @@ export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 # not follow them: the game's own thread-local data is static.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The X sessions mostly wait on their screens: twice as many tests as cores
-# run at once (OVX_SESSIONS_PER_CORE times), while the others, which compute,
-# take one of the cores' slots each (tests/CMakeLists.txt); the longest
-# start first (their costs).
-sessions_per_core=${OVX_SESSIONS_PER_CORE:-2}
+# The X sessions mostly wait on their screens: each takes half a core, the
+# other tests, which compute, a whole one (tests/CMakeLists.txt), so twice as
+# many sessions as cores run at once; the longest tests start first (their
+# costs).
 resources=$PWD/$build/cores.json
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
-  "$jobs" >"$resources"
+  $((jobs * 2)) >"$resources"
 run_ctest() {
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure -j $((jobs * sessions_per_core)) \
+    ctest --test-dir "$build" --output-on-failure -j $((jobs * 2)) \
     --resource-spec-file "$resources" "$@"
 }
 # A crash of the leak checker's own tracer is not a test's verdict: the tests
