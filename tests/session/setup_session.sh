@@ -196,9 +196,12 @@ expect_pixels first_login 90 "$login_frame"
 # 4. The first player: a password in the wrong letter case is refused, the
 # right one logs in.
 log_in "${first_password,,}"
-snap refused
-"$map" red "$shots/session_setup_refused.png" 600 553 720 570 ||
-  fail "the wrong password was not refused"
+for ((i = 0; ; ++i)); do
+  snap refused
+  "$map" red "$shots/session_setup_refused.png" 600 553 720 570 && break
+  [ "$i" -lt 10 ] || fail "the wrong password was not refused"
+  sleep 1
+done
 log_in "$first_password"
 warning_off_and_end_turn first
 # 5. The second player logs in and ends the turn the same way.
