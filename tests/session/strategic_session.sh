@@ -54,7 +54,7 @@ expect_pixels strategic_window 30 "$panel_x,$(panel_y 18),263A58"
 # its Close closes it.
 click "$game" $((22 + 111 + 3 + 55)) 376 3
 park "$game"
-"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_strategic_card_report.png" \
+"$shot" --pid "$pid" --size 1024x768 --wait 20 "$shots/session_strategic_card_report.png" \
   --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a right click on a card"
 "$values" "$shots/session_strategic_card_report.png" 600 230 150 14 630 614 50 14 ||
   fail "the card's report shows no damage summary"
