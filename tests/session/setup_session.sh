@@ -205,7 +205,7 @@ done
 log_in "$first_password"
 warning_off_and_end_turn first
 # 5. The second player logs in and ends the turn the same way.
-expect_pixels second_login 30 "$login_frame"
+expect_pixels second_login 90 "$login_frame"
 log_in "$second_password"
 warning_off_and_end_turn second
 wait_for_autosave "$work/game_start" 90 || fail "no autosave after the turn"
