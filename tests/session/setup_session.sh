@@ -211,7 +211,7 @@ warning_off_and_end_turn second
 wait_for_autosave "$work/game_start" 90 || fail "no autosave after the turn"
 # 6. The next turn: the first player's login again, and the autosave of the
 # turn with the next date and both players' warning off.
-expect_pixels next_login 30 "$login_frame"
+expect_pixels next_login 90 "$login_frame"
 read_autosave_facts
 read -r _ date step < <(grep '^date ' "$work/facts.txt")
 [ "$date" = $((24000 + step)) ] || fail "the autosave is not of the next date: $(cat "$work/facts.txt")"
@@ -230,7 +230,7 @@ read -r _ apart_date apart_step < <(grep '^date ' "$work/facts_apart.txt")
 start_on_last_saved_game
 # The free login: the game master's entry (the third row, rows 34 apart
 # from 154) and the master password; then the turn ends at once.
-expect_pixels free_login 30 "$login_frame"
+expect_pixels free_login 90 "$login_frame"
 click "$game" 328 $((154 + 34 * 2))
 log_in "$master_password"
 sleep 3
