@@ -51,12 +51,13 @@ function(ovx_fuzz_hooks target)
   endif()
 endfunction()
 
-# ovx_add_layer(<name> DIRS <folders...> LIBS <libs...> [UNITS <n>])
+# ovx_add_layer(<name> [FUZZED] DIRS <folders...> LIBS <libs...> [UNITS <n>])
 # One static library from every .cpp of the given source folders; with UNITS,
-# compiled in <n> unity units. A layer without sources yet is left out;
-# nothing may link it until it has one.
+# compiled in <n> unity units; FUZZED where a fuzz target links it (it gets
+# the coverage hooks). A layer without sources yet is left out; nothing may
+# link it until it has one.
 function(ovx_add_layer name)
-  cmake_parse_arguments(A "" "UNITS" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "FUZZED" "UNITS" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir ${A_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -66,7 +67,9 @@ function(ovx_add_layer name)
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  ovx_fuzz_hooks(${name})
+  if(A_FUZZED)
+    ovx_fuzz_hooks(${name})
+  endif()
   if(A_UNITS)
     ovx_unity_groups(${name} ${A_UNITS})
   endif()

@@ -7,6 +7,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=${OVX_JOBS:-$(nproc)}
+
+# Each phase says how long it took, on the clock and in processor time (its
+# programs' user and system time over all cores).
+phase_clock=$SECONDS phase_ticks=0
+phase_done() {
+  local ticks file
+  file=$(mktemp)
+  times >"$file"
+  ticks=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; ++i) { split($i, a, /[ms]/); t += a[1] * 60 + a[2] }
+    printf "%.0f", t }' "$file")
+  rm -f "$file"
+  echo "run-tests: $1 took $((SECONDS - phase_clock)) s, $((ticks - phase_ticks)) s of processor time"
+  phase_clock=$SECONDS phase_ticks=$ticks
+}
 # Compiler cache hits across clones of the tree in other folders.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 build=build-test
@@ -15,6 +29,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only" \
   -DOVX_SANITIZE=ON -DOVX_FUZZ=ON -DOVX_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
+phase_done "the build"
 
 # The fuzz targets run side by side, one per core, each for its own time,
 # with the leak checker's list of the libraries' own leaks.
@@ -38,9 +53,18 @@ fuzz_one() {
 }
 export -f fuzz_one
 export build
-export OVX_FUZZ_SECONDS=${OVX_FUZZ_SECONDS:-10}
-printf '%s\n' "$build"/fuzz/fuzz_* | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
+# The phase has a budget on the clock (OVX_FUZZ_BUDGET seconds, 60 unless
+# given) shared by the targets over the cores, each target between 1 and 10 s
+# of fuzzing (OVX_FUZZ_SECONDS sets it outright). Each target first runs its
+# whole corpus, however short its time.
+targets=("$build"/fuzz/fuzz_*)
+fuzz_seconds=$((${OVX_FUZZ_BUDGET:-60} * jobs / ${#targets[@]}))
+fuzz_seconds=$((fuzz_seconds < 1 ? 1 : fuzz_seconds > 10 ? 10 : fuzz_seconds))
+export OVX_FUZZ_SECONDS=${OVX_FUZZ_SECONDS:-$fuzz_seconds}
+echo "fuzzing ${#targets[@]} targets for $OVX_FUZZ_SECONDS s each, $jobs at a time"
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
 echo "fuzz targets passed"
+phase_done "fuzzing"
 
 # Mesa's software rasteriser draws on the calling thread: its parked worker
 # threads, alive at exit, race the leak checker's stop-the-world tracer, which
@@ -53,9 +77,17 @@ export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 # not follow them: the game's own thread-local data is static.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The X sessions mostly wait on their screens: each takes half a core, the
+# other tests, which compute, a whole one (tests/CMakeLists.txt), so twice as
+# many sessions as cores run at once; the longest tests start first (their
+# costs).
+resources=$PWD/$build/cores.json
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
+  $((jobs * 2)) >"$resources"
 run_ctest() {
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+    ctest --test-dir "$build" --output-on-failure -j $((jobs * 2)) \
+    --resource-spec-file "$resources" "$@"
 }
 # A crash of the leak checker's own tracer is not a test's verdict: the tests
 # that failed that way run once more.
@@ -64,3 +96,4 @@ if ! run_ctest; then
   echo "the leak checker's tracer crashed; the failed tests run again"
   run_ctest --rerun-failed
 fi
+phase_done "the tests"

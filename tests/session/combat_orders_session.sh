@@ -80,8 +80,8 @@ report_opens() {
 report_closes() {
   click "$game" "$frame_close_x" "$frame_close_y"
   park "$game"
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_orders_$1_closed.png" \
-    --until "$report_title" >/dev/null 2>&1 && fail "the $1 frame did not close"
+  expect_gone "$shots/session_combat_orders_$1_closed.png" 10 "$report_title" ||
+    fail "the $1 frame did not close"
   return 0
 }
 
@@ -136,14 +136,13 @@ sleep 1
 expect_pixels piece_options 10 "$small_dialog_title" "$first_option_ticked" "$second_box_ticked"
 click "$game" "$first_box_x" "$first_option_y"
 click "$game" "$first_box_x" "$second_box_y"
-"$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_orders_unticked.png" \
-  --until "$second_box_ticked" >/dev/null 2>&1 && fail "automatic movement stayed ticked"
-"$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" \
-  --until "$first_option_ticked" >/dev/null 2>&1 && fail "automatic targeting stayed ticked"
+expect_gone "$shots/session_combat_orders_unticked.png" 10 "$second_box_ticked" ||
+  fail "automatic movement stayed ticked"
+expect_gone "$work/probe.png" 10 "$first_option_ticked" || fail "automatic targeting stayed ticked"
 click "$game" "$dialog_ok_x" "$dialog_ok_y"
 park "$game"
-"$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_orders_applied.png" \
-  --until "$small_dialog_title" >/dev/null 2>&1 && fail "the piece options did not close"
+expect_gone "$shots/session_combat_orders_applied.png" 10 "$small_dialog_title" ||
+  fail "the piece options did not close"
 # The weapon chooser: Z, then a click on an enemy ship.
 enemy_ship=$("$marker" "$shots/session_combat_orders_applied.png" enemy "${scene[@]}") ||
   fail "the scene shows no enemy ship"
@@ -157,8 +156,8 @@ click "$game" "$first_box_x" "$first_box_y"
 expect_pixels weapon_ticked 5 "$weapon_ticked"
 click "$game" "$dialog_ok_x" "$dialog_ok_y"
 park "$game"
-"$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_orders_chosen.png" \
-  --until "$small_dialog_title" >/dev/null 2>&1 && fail "the weapon chooser did not close"
+expect_gone "$shots/session_combat_orders_chosen.png" 10 "$small_dialog_title" ||
+  fail "the weapon chooser did not close"
 run_combat_faster
 expect_pixels combat_ended 240 "$combat_title" "$first_picture"
 xdotool key Escape
@@ -178,8 +177,8 @@ for ((round = 2; round <= 3; ++round)); do
   sleep 2
   park "$game"
 done
-"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_orders_back.png" \
-  --until "$combat_title" >/dev/null 2>&1 && fail "the combat display did not end"
+expect_gone "$shots/session_combat_orders_back.png" 10 "$combat_title" ||
+  fail "the combat display did not end"
 # One more turn for the autosave that holds the combat.
 close_event_log_if_shown
 end_turn_to_autosave combat_done 120 || fail "no autosave after the combat"

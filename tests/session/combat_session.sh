@@ -288,8 +288,8 @@ xdotool key Escape
 sleep 2
 park "$game"
 # None of the computer's ships is left to meet again in the turn.
-"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_back.png" \
-  --until "$combat_title" >/dev/null 2>&1 && fail "the combat display did not end"
+expect_gone "$shots/session_combat_back.png" 10 "$combat_title" ||
+  fail "the combat display did not end"
 # The event log after the combat: the Events view's Combat filter lists
 # the combat's entry, whose details link opens the combat details; Escape
 # closes them and the log's Close button the log.
@@ -320,8 +320,8 @@ person_lost=$("$details_losses" "$shots/session_combat_combat_details.png" 961E2
 xdotool key Escape
 sleep 1
 park "$game"
-"$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_log_back.png" \
-  --until "$details_title" >/dev/null 2>&1 && fail "the combat details did not close"
+expect_gone "$shots/session_combat_log_back.png" 10 "$details_title" ||
+  fail "the combat details did not close"
 "$panels" "$shots/session_combat_log_back.png" --event-log || fail "the event log did not stay open"
 # The entry's Replay link stands 100 pixels right of its details link: it
 # plays the combat again on the combat display, and its end returns to the

@@ -96,8 +96,8 @@ park "$game"
 fight_ground_combat 1
 fight_ground_combat 2
 # Out of the combat display: no combat title and no further start dialog.
-"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/${shot_prefix}_back.png" \
-  --until "$ground_title" >/dev/null 2>&1 && fail "the ground combat display did not end"
+expect_gone "$shots/${shot_prefix}_back.png" 10 "$ground_title" ||
+  fail "the ground combat display did not end"
 "$shot" --pid "$pid" --size 1024x768 --wait 3 "$work/probe.png" --until "$first_picture" \
   >/dev/null 2>&1 && fail "a third combat dialog opened"
 # The turn goes on to its autosave, which holds both planets as the

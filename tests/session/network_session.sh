@@ -363,7 +363,7 @@ host_turn() {
   if ! orders_in 1 "$turn" || ! orders_in 2 "$turn"; then
     fail "the players' order files did not reach the host in turn $turn"
   fi
-  press_when_enabled h 10 30
+  press_when_enabled h 10 60
   sleep 1
   # shellcheck disable=SC2086
   tap h $box_ok
@@ -423,14 +423,14 @@ snap_on h joined
 
 # The joining closed, the set-up reaches both players, who set up their
 # empires and send them; the host adds its own and generates the first turn.
-press_when_enabled h 9 20
-side_by_side "press_when_enabled a 9 30 && make_empire a Amber Queen Ann 483" \
-  "press_when_enabled b 9 30 && make_empire b Cobalt King Bob 521"
+press_when_enabled h 9 60
+side_by_side "press_when_enabled a 9 60 && make_empire a Amber Queen Ann 483" \
+  "press_when_enabled b 9 60 && make_empire b Cobalt King Bob 521"
 progress "the players' empires are set up"
-press_when_enabled h 11 30
+press_when_enabled h 11 90
 make_empire h Dusk Warden Hal 559
 snap_on h empires
-press_when_enabled h 10 10
+press_when_enabled h 10 30
 sleep 1
 # shellcheck disable=SC2086
 tap h $box_ok

@@ -85,26 +85,43 @@ def read_png(path):
     rows, previous = [], bytearray(stride)
     for y in range(height):
         start = y * (stride + 1)
-        kind_of_filter = raw[start]
         row = bytearray(raw[start + 1:start + 1 + stride])
-        for x in range(stride):
-            a = row[x - step] if x >= step else 0
-            b = previous[x]
-            c = previous[x - step] if x >= step else 0
-            if kind_of_filter == 1:
-                row[x] = (row[x] + a) & 255
-            elif kind_of_filter == 2:
-                row[x] = (row[x] + b) & 255
-            elif kind_of_filter == 3:
-                row[x] = (row[x] + (a + b) // 2) & 255
-            elif kind_of_filter == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                predictor = a if pa <= pb and pa <= pc else b if pb <= pc else c
-                row[x] = (row[x] + predictor) & 255
+        unfilter(raw[start], row, previous, step)
         rows.append(row)
         previous = row
     return width, height, step, rows
+
+
+def add_bytes(row, other):
+    """Adds the bytes of the other row to the row's, each modulo 256, at once:
+    the low seven bits of every byte add without reaching the next byte, and
+    the top bit is the sum's."""
+    size = len(row)
+    low = int.from_bytes(b"\x7f" * size, "little")
+    a, b = int.from_bytes(row, "little"), int.from_bytes(other, "little")
+    total = ((a & low) + (b & low)) ^ ((a ^ b) & ~low)
+    row[:] = total.to_bytes(size, "little")
+
+
+def unfilter(kind_of_filter, row, previous, step):
+    """Undoes a row's PNG filter in place, from the row above it."""
+    stride = len(row)
+    if kind_of_filter == 1:
+        for x in range(step, stride):
+            row[x] = (row[x] + row[x - step]) & 255
+    elif kind_of_filter == 2:
+        add_bytes(row, previous)
+    elif kind_of_filter == 3:
+        for x in range(stride):
+            a = row[x - step] if x >= step else 0
+            row[x] = (row[x] + (a + previous[x]) // 2) & 255
+    elif kind_of_filter == 4:
+        for x in range(step):
+            row[x] = (row[x] + previous[x]) & 255
+        for x in range(step, stride):
+            a, b, c = row[x - step], previous[x], previous[x - step]
+            pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+            row[x] = (row[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
 
 
 def is_lit(r, g, b):

@@ -51,7 +51,8 @@ snap window
 click "$game" "$panel_x" "$(panel_y 8)"
 click "$game" 308 472
 click "$game" 577 544
-sleep 1
+# The layout dialog's gold frame, before its boxes are ticked.
+expect_pixels layout_dialog 10 284,400,806D39
 for row in 2 3 7 8; do layout_box $row; done
 snap columns_ticked
 click "$game" 576 641

@@ -104,8 +104,8 @@ report_opens() {
 report_closes() {
   click "$game" 689 718
   park "$game"
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1_closed.png" \
-    --until "$report_title" >/dev/null 2>&1 && fail "the $1 frame did not close"
+  expect_gone "$shots/session_reports_$1_closed.png" 10 "$report_title" ||
+    fail "the $1 frame did not close"
   return 0
 }
 
@@ -132,8 +132,8 @@ snap planet_races
 shows_values planet_races 520 254 80 14
 click "$game" 689 718
 park "$game"
-"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_closed.png" \
-  --until "$report_title" >/dev/null 2>&1 && fail "the report frame did not close"
+expect_gone "$shots/session_reports_planet_closed.png" 10 "$report_title" ||
+  fail "the report frame did not close"
 # The star stands in the middle of the system view: a click on it shows its
 # panel, with its name, size, age and colour.
 click "$game" 512 300

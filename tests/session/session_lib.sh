@@ -280,6 +280,19 @@ expect_pixels() {
   fail "the $name did not show within $seconds s"
 }
 
+# The window stops showing the pixel (X,Y,RRGGBB) within the seconds: it is
+# gone once half a second of shots has not shown it (or the window has
+# closed). The last shot is kept in the file.
+expect_gone() {
+  local file=$1 seconds=$2 pixel=$3 i
+  for ((i = 0; i < seconds * 2; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 0.5 "$file" --until "$pixel" >/dev/null 2>&1 ||
+      return 0
+    sleep 0.5
+  done
+  return 1
+}
+
 # ---- Saved games ----
 
 # The newest autosave of the session's save folder written after the file.

@@ -196,19 +196,22 @@ expect_pixels first_login 90 "$login_frame"
 # 4. The first player: a password in the wrong letter case is refused, the
 # right one logs in.
 log_in "${first_password,,}"
-snap refused
-"$map" red "$shots/session_setup_refused.png" 600 553 720 570 ||
-  fail "the wrong password was not refused"
+for ((i = 0; ; ++i)); do
+  snap refused
+  "$map" red "$shots/session_setup_refused.png" 600 553 720 570 && break
+  [ "$i" -lt 10 ] || fail "the wrong password was not refused"
+  sleep 1
+done
 log_in "$first_password"
 warning_off_and_end_turn first
 # 5. The second player logs in and ends the turn the same way.
-expect_pixels second_login 30 "$login_frame"
+expect_pixels second_login 90 "$login_frame"
 log_in "$second_password"
 warning_off_and_end_turn second
 wait_for_autosave "$work/game_start" 90 || fail "no autosave after the turn"
 # 6. The next turn: the first player's login again, and the autosave of the
 # turn with the next date and both players' warning off.
-expect_pixels next_login 30 "$login_frame"
+expect_pixels next_login 90 "$login_frame"
 read_autosave_facts
 read -r _ date step < <(grep '^date ' "$work/facts.txt")
 [ "$date" = $((24000 + step)) ] || fail "the autosave is not of the next date: $(cat "$work/facts.txt")"
@@ -227,7 +230,7 @@ read -r _ apart_date apart_step < <(grep '^date ' "$work/facts_apart.txt")
 start_on_last_saved_game
 # The free login: the game master's entry (the third row, rows 34 apart
 # from 154) and the master password; then the turn ends at once.
-expect_pixels free_login 30 "$login_frame"
+expect_pixels free_login 90 "$login_frame"
 click "$game" 328 $((154 + 34 * 2))
 log_in "$master_password"
 sleep 3

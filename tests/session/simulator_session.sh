@@ -80,8 +80,8 @@ expect_pixels reopened 30 "$(side_light 8)"
 click "$game" "$cancel_x" "$bottom_y"
 park "$game"
 sleep 2
-"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/${shot_prefix}_cancelled.png" \
-  --until "$(side_light 8)" >/dev/null 2>&1 && fail "the simulator did not close"
+expect_gone "$shots/${shot_prefix}_cancelled.png" 10 "$(side_light 8)" ||
+  fail "the simulator did not close"
 # The designs window comes back; its Close, then one turn for the autosave.
 click "$game" "$close_x" "$close_y"
 park "$game"

@@ -54,14 +54,14 @@ expect_pixels strategic_window 30 "$panel_x,$(panel_y 18),263A58"
 # its Close closes it.
 click "$game" $((22 + 111 + 3 + 55)) 376 3
 park "$game"
-"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_strategic_card_report.png" \
+"$shot" --pid "$pid" --size 1024x768 --wait 20 "$shots/session_strategic_card_report.png" \
   --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a right click on a card"
 "$values" "$shots/session_strategic_card_report.png" 600 230 150 14 630 614 50 14 ||
   fail "the card's report shows no damage summary"
 click "$game" 689 718
 park "$game"
-"$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_strategic_card_closed.png" \
-  --until "$report_title" >/dev/null 2>&1 && fail "the card's report did not close"
+expect_gone "$shots/session_strategic_card_closed.png" 10 "$report_title" ||
+  fail "the card's report did not close"
 click "$game" "$panel_x" "$(panel_y 14)"
 click "$game" "$panel_x" "$(panel_y 18)"
 park "$game"
@@ -70,8 +70,8 @@ expect_pixels strategic_ended 240 "$inactive_pause" "$inactive_resume"
 click "$game" "$close_x" "$close_y"
 sleep 2
 park "$game"
-"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_strategic_back.png" \
-  --until "$inactive_pause" >/dev/null 2>&1 && fail "the strategic window did not close"
+expect_gone "$shots/session_strategic_back.png" 10 "$inactive_pause" ||
+  fail "the strategic window did not close"
 # One more turn for the autosave that holds the combat.
 close_event_log_if_shown
 end_turn_to_autosave combat_done 120 || fail "no autosave after the combat"

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int Fleet_Help_Group = 75;
 constexpr std::uint8_t Fleet_Report_Kind = 29;
-constexpr std::int32_t Fleet_Formation_Left = 276, Fleet_Formation_1_Top = 7,
+constexpr std::int32_t Top_Formation_Left = 276, Fleet_Formation_1_Top = 7,
                        Fleet_Formation_2_Top = 31;
 constexpr std::int32_t Fleet_Row_1 = 76, Fleet_Row_2 = 119;
 constexpr std::array<std::int32_t, 3> Fleet_Columns{196, 313, 429};
@@ -85,9 +85,9 @@ bool TDC_Report_Fleet_Top::Read_Values() {
 void TDC_Report_Fleet_Top::Measure_Texts(const TFleet& fleet) {
   using A = TText_Align;
   f_texts.clear();
-  f_texts.push_back(Place_Text(fleet.Get_Primary_Formation_Name(), A::Left, Fleet_Formation_Left,
+  f_texts.push_back(Place_Text(fleet.Get_Primary_Formation_Name(), A::Left, Top_Formation_Left,
                                Fleet_Formation_1_Top, 0));
-  f_texts.push_back(Place_Text(fleet.Get_Secondary_Formation_Name(), A::Left, Fleet_Formation_Left,
+  f_texts.push_back(Place_Text(fleet.Get_Secondary_Formation_Name(), A::Left, Top_Formation_Left,
                                Fleet_Formation_2_Top, 0));
   const std::array<std::string, 3> first{fleet.Get_Movement_Text(), fleet.Get_Structure_Text(),
                                          fleet.Get_Experience_Text()};

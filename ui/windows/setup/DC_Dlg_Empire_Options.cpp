@@ -33,7 +33,7 @@ const std::string& Options_Text(int entry) {
 }
 
 constexpr std::int32_t List_Left = 400, List_Top = 273, List_Width = 370, List_Height = 468;
-constexpr std::int32_t Summary_Label_Font = 30, Summary_Value_Font = 32, Name_Font = 36;
+constexpr std::int32_t Summary_Label_Font = 30, Summary_Value_Font = 32, Options_Name_Font = 36;
 constexpr std::int32_t Stats_Font = 34, Stats_Title_Font = 35, Stats_Row_Height = 12;
 constexpr std::int32_t Summary_Rows[8] = {117, 129, 141, 153, 173, 185, 197, 209};
 constexpr std::int32_t Stats_Columns[4] = {186, 237, 287, 338};
@@ -449,7 +449,7 @@ void TDC_Dlg_Empire_Options::Draw_Contents() {
   if (Display_Object && Current_Empire_Number > 0)
     Display_Object->Draw_Empire_Main_Bitmap(f_left + 26, f_top + 48, Current_Empire_Number, 1,
                                             false);
-  Set_Text_Font(Name_Font);
+  Set_Text_Font(Options_Name_Font);
   Add_Text_To_Draw(f_left + 122, f_top + 45, f_empire_name);
   Add_Text_To_Draw(f_left + 122, f_top + 59, f_emperor_name);
   for (int n = 0; n < Summary_Count; ++n) {

@@ -28,7 +28,7 @@ namespace {
 constexpr std::int32_t Technology_Row_Height = 38;
 constexpr std::int32_t Lower_Button_X = 340, Raise_Button_X = 410, Level_Button_Y = 4,
                        Level_Button_Size = 26;
-constexpr std::int32_t Points_Font = 5, Description_Font = 9, Label_Font = 16;
+constexpr std::int32_t Points_Font = 5, Description_Font = 9, Points_Label_Font = 16;
 // Room for an area's name before its cost.
 constexpr std::int32_t Area_Name_Width = 200;
 
@@ -261,7 +261,7 @@ void TDC_Dlg_Player_Setup::Draw_Technology_Row(std::int32_t x, std::int32_t y,
 }
 
 void TDC_Dlg_Player_Setup::Draw_Contents() {
-  Set_Text_Font(Label_Font);
+  Set_Text_Font(Points_Label_Font);
   for (const TSetup_Label& label : Setup_Labels)
     if (label.Page == f_page)
       Add_Text_To_Draw(f_left + label.Left, f_top + label.Top, Points_Text(label.Text));
