@@ -19,59 +19,8 @@
 #include <vector>
 
 #include "platform/Display_Device.h"
+#include "platform/Display_GL_Names.h"
 #include "platform/Display_Types.h"
-
-// The OpenGL factor of a device blend factor (the "both" factors name the
-// source's and the destination's at once).
-inline GLenum Bench_GL_Blend(std::uint32_t blend, bool source) {
-  switch (blend) {
-    case D3DBLEND_ZERO:
-      return GL_ZERO;
-    case D3DBLEND_SRCCOLOR:
-      return GL_SRC_COLOR;
-    case D3DBLEND_INVSRCCOLOR:
-      return GL_ONE_MINUS_SRC_COLOR;
-    case D3DBLEND_SRCALPHA:
-      return GL_SRC_ALPHA;
-    case D3DBLEND_INVSRCALPHA:
-      return GL_ONE_MINUS_SRC_ALPHA;
-    case D3DBLEND_DESTALPHA:
-      return GL_DST_ALPHA;
-    case D3DBLEND_INVDESTALPHA:
-      return GL_ONE_MINUS_DST_ALPHA;
-    case D3DBLEND_DESTCOLOR:
-      return GL_DST_COLOR;
-    case D3DBLEND_INVDESTCOLOR:
-      return GL_ONE_MINUS_DST_COLOR;
-    case D3DBLEND_SRCALPHASAT:
-      return GL_SRC_ALPHA_SATURATE;
-    case D3DBLEND_BOTHSRCALPHA:
-      return source ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_ALPHA;
-    case D3DBLEND_BOTHINVSRCALPHA:
-      return source ? GL_ONE_MINUS_SRC_ALPHA : GL_SRC_ALPHA;
-  }
-  return GL_ONE;
-}
-
-inline GLenum Bench_GL_Compare(std::uint32_t function) {
-  switch (function) {
-    case D3DCMP_NEVER:
-      return GL_NEVER;
-    case D3DCMP_LESS:
-      return GL_LESS;
-    case D3DCMP_EQUAL:
-      return GL_EQUAL;
-    case D3DCMP_LESSEQUAL:
-      return GL_LEQUAL;
-    case D3DCMP_GREATER:
-      return GL_GREATER;
-    case D3DCMP_NOTEQUAL:
-      return GL_NOTEQUAL;
-    case D3DCMP_GREATEREQUAL:
-      return GL_GEQUAL;
-  }
-  return GL_ALWAYS;
-}
 
 // The fixed-function states one draw needs, as OpenGL names them.
 struct TPlain_GL_States {
@@ -223,14 +172,14 @@ class TPlain_GL_Frames {
     TPlain_GL_States& s = out.States;
     s.Depth_Test = rs[D3DRENDERSTATE_ZENABLE] != 0;
     s.Depth_Write = rs[D3DRENDERSTATE_ZWRITEENABLE] != 0;
-    s.Depth_Func = Bench_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]);
+    s.Depth_Func = Display_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]);
     s.Blend = rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0;
     std::uint32_t src = rs[D3DRENDERSTATE_SRCBLEND], dst = rs[D3DRENDERSTATE_DESTBLEND];
     if (src == D3DBLEND_BOTHSRCALPHA || src == D3DBLEND_BOTHINVSRCALPHA) dst = src;
-    s.Source = Bench_GL_Blend(src, true);
-    s.Destination = Bench_GL_Blend(dst, false);
+    s.Source = Display_GL_Blend(src, true);
+    s.Destination = Display_GL_Blend(dst, false);
     s.Alpha_Test = rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0;
-    s.Alpha_Func = Bench_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]);
+    s.Alpha_Func = Display_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]);
     s.Alpha_Ref = GLfloat(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f;
     s.Cull = rs[D3DRENDERSTATE_CULLMODE] != D3DCULL_NONE;
     s.Cull_Face = rs[D3DRENDERSTATE_CULLMODE] == D3DCULL_CW ? GL_FRONT : GL_BACK;

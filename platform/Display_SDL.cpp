@@ -13,61 +13,9 @@
 #include <tuple>
 
 #include "platform/Display_Device.h"
+#include "platform/Display_GL_Names.h"
 
 namespace {
-
-GLenum SDL_GL_Blend(std::uint32_t factor, bool source) {
-  switch (factor) {
-    case D3DBLEND_ZERO:
-      return GL_ZERO;
-    case D3DBLEND_ONE:
-      return GL_ONE;
-    case D3DBLEND_SRCCOLOR:
-      return GL_SRC_COLOR;
-    case D3DBLEND_INVSRCCOLOR:
-      return GL_ONE_MINUS_SRC_COLOR;
-    case D3DBLEND_SRCALPHA:
-      return GL_SRC_ALPHA;
-    case D3DBLEND_INVSRCALPHA:
-      return GL_ONE_MINUS_SRC_ALPHA;
-    case D3DBLEND_DESTALPHA:
-      return GL_DST_ALPHA;
-    case D3DBLEND_INVDESTALPHA:
-      return GL_ONE_MINUS_DST_ALPHA;
-    case D3DBLEND_DESTCOLOR:
-      return GL_DST_COLOR;
-    case D3DBLEND_INVDESTCOLOR:
-      return GL_ONE_MINUS_DST_COLOR;
-    case D3DBLEND_SRCALPHASAT:
-      return GL_SRC_ALPHA_SATURATE;
-    // The "both" factors set the source and the destination at once.
-    case D3DBLEND_BOTHSRCALPHA:
-      return source ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_ALPHA;
-    case D3DBLEND_BOTHINVSRCALPHA:
-      return source ? GL_ONE_MINUS_SRC_ALPHA : GL_SRC_ALPHA;
-  }
-  return GL_ONE;
-}
-
-GLenum SDL_GL_Compare(std::uint32_t function) {
-  switch (function) {
-    case D3DCMP_NEVER:
-      return GL_NEVER;
-    case D3DCMP_LESS:
-      return GL_LESS;
-    case D3DCMP_EQUAL:
-      return GL_EQUAL;
-    case D3DCMP_LESSEQUAL:
-      return GL_LEQUAL;
-    case D3DCMP_GREATER:
-      return GL_GREATER;
-    case D3DCMP_NOTEQUAL:
-      return GL_NOTEQUAL;
-    case D3DCMP_GREATEREQUAL:
-      return GL_GEQUAL;
-  }
-  return GL_ALWAYS;
-}
 
 void SDL_GL_Colour(GLenum light, GLenum what, const D3DCOLORVALUE& c) {
   const GLfloat v[4] = {c.r, c.g, c.b, c.a};
@@ -555,13 +503,13 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     const auto enable = [](GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); };
     enable(GL_DEPTH_TEST, rs[D3DRENDERSTATE_ZENABLE] != 0);
     glDepthMask(rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
-    glDepthFunc(SDL_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]));
+    glDepthFunc(Display_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]));
     enable(GL_BLEND, rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0);
     std::uint32_t src = rs[D3DRENDERSTATE_SRCBLEND], dst = rs[D3DRENDERSTATE_DESTBLEND];
     if (src == D3DBLEND_BOTHSRCALPHA || src == D3DBLEND_BOTHINVSRCALPHA) dst = src;
-    glBlendFunc(SDL_GL_Blend(src, true), SDL_GL_Blend(dst, false));
+    glBlendFunc(Display_GL_Blend(src, true), Display_GL_Blend(dst, false));
     enable(GL_ALPHA_TEST, rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0);
-    glAlphaFunc(SDL_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]),
+    glAlphaFunc(Display_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]),
                 static_cast<GLfloat>(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f);
     const std::uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];
     enable(GL_CULL_FACE, cull != D3DCULL_NONE);

@@ -278,7 +278,7 @@ class TReference_Scene {
       d.Z_Test ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
       glDepthMask(d.Z_Write ? GL_TRUE : GL_FALSE);
       d.Blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-      glBlendFunc(Bench_GL_Blend(d.Src_Blend, true), Bench_GL_Blend(d.Dest_Blend, false));
+      glBlendFunc(Display_GL_Blend(d.Src_Blend, true), Display_GL_Blend(d.Dest_Blend, false));
       d.Cull != D3DCULL_NONE ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
       glCullFace(d.Cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
       glUniformMatrix4fv(m_matrix, 1, GL_FALSE, &d.Matrix._11);
