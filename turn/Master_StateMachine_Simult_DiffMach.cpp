@@ -42,7 +42,7 @@ void Ask_About_Turn_File(const std::string& file_name, int tag) {
 // The player's camera goes into the empire options the order file carries,
 // so that the next turn's game file brings it back.
 void Player_Turn_Done(TMaster_State_Machine& machine) {
-  if (Is_Human_Player(Flow_Current_Empire())) Keep_Player_View();
+  Keep_Human_Player_View();
   std::string file_name;
   if (Save_Player_Order_File(file_name, machine.Get_No_Interface()) && !machine.Get_No_Interface())
     Ask_About_File(26, 27, file_name, Player_Done_Tag);

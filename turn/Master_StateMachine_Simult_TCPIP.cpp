@@ -44,7 +44,7 @@ void Save_Network_Orders(TMaster_State_Machine& machine) {
                                                                    : std::string()));
     return;
   }
-  if (Is_Human_Player(Flow_Current_Empire())) Keep_Player_View();
+  Keep_Human_Player_View();
   std::string file_name;
   Save_Player_Order_File(file_name, machine.Get_No_Interface());
 }

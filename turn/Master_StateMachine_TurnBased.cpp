@@ -59,7 +59,7 @@ void Mark_Player(std::int32_t player) {
 // Past the last player the next turn begins (state 9), else the next
 // player's turn (state 5).
 void Next_Player(TMaster_State_Machine& machine) {
-  if (Is_Human_Player(Flow_Current_Empire())) Keep_Player_View();
+  Keep_Human_Player_View();
   Reset_Movement_Points(Current_Empire_Number);
   ++Current_Empire_Number;
   const bool new_turn = Current_Empire_Number > Number_Of_Players;
@@ -143,6 +143,10 @@ bool Is_Played_By_Computer(const TEmpire& empire) {
 
 bool Is_Human_Player(const TEmpire* empire) {
   return empire && !Is_Played_By_Computer(*empire);
+}
+
+void Keep_Human_Player_View() {
+  if (Is_Human_Player(Flow_Current_Empire())) Keep_Player_View();
 }
 
 void Keep_Player_View() {

@@ -25,7 +25,8 @@ TEmpire* Flow_Current_Empire();
 bool Is_Played_By_Computer(const TEmpire& empire);
 bool Is_Human_Player(const TEmpire* empire);
 // Keeps the current human player's view in the empire's options, and brings
-// it back.
+// it back; the first keeps it only when a person plays the current empire.
+void Keep_Human_Player_View();
 void Keep_Player_View();
 void Restore_Player_View();
 // Whether this is the very first turn of the game's first player.
