@@ -17,7 +17,7 @@
 #
 #   ground_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
-# It starts its own X server through xvfb-run unless one is already given in
+# It starts its own X server unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
 # however the script ends; its private program folder, with the autosaves
 # it made, goes with it.

@@ -19,7 +19,7 @@
 #
 #   network_session.sh OVX X_SCREENSHOT SESSION_GAME_FACTS SHOT_FOLDER
 #
-# It starts its own X server through xvfb-run unless one is already given in
+# It starts its own X server unless one is already given in
 # OVX_SESSION_INSIDE, and the two players' X servers itself. Every wait has
 # a time limit; the programs and the servers are ended however the script
 # ends, and their private program folders go with them.
@@ -42,7 +42,6 @@ program=
 # Each machine (h the host, a Ann, b Bob) has its display, its program
 # folder, its own settings and data folders and its program's id.
 declare -A display program_of pid_of
-servers=()
 display[h]=$DISPLAY
 
 network_finish() {
@@ -50,24 +49,11 @@ network_finish() {
   for m in "${!pid_of[@]}"; do
     if kill -0 "${pid_of[$m]}" 2>/dev/null; then kill -9 "${pid_of[$m]}" 2>/dev/null || true; fi
   done
-  for m in "${servers[@]}"; do kill "$m" 2>/dev/null || true; done
+  session_end_x_servers
   for m in "${program_of[@]}"; do rm -rf "$m"; done
   session_finish
 }
 trap network_finish EXIT
-
-# A virtual X server of the player's own, on a display number it picks.
-start_x_server() {
-  local i
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display_$1" 2>/dev/null &
-  servers+=($!)
-  for ((i = 0; i < 50; ++i)); do
-    [ -s "$work/display_$1" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display_$1" ] || fail "no X server for machine $1"
-  display[$1]=:$(head -1 "$work/display_$1")
-}
 
 # The machine's program folder of its own (see session_lib.sh).
 machine_folder() {
@@ -406,8 +392,8 @@ progress() { echo "network session: ${SECONDS} s: $*"; }
 # ---- The session ----
 
 port=$((40000 + RANDOM % 20000))
-start_x_server a
-start_x_server b
+session_start_x_server "display[a]" || fail "no X server for machine a"
+session_start_x_server "display[b]" || fail "no X server for machine b"
 for m in h a b; do
   machine_folder "$m"
   start_machine "$m"

@@ -13,7 +13,7 @@
 #
 #   startmenu_session.sh OVX X_SCREENSHOT SHOT_FOLDER
 #
-# It starts its own X server through xvfb-run unless one is already given in
+# It starts its own X server unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit, and the program is ended
 # however the script ends; its private program folder goes with it.
 set -euo pipefail

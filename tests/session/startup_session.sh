@@ -33,7 +33,7 @@
 #   startup_session.sh OVX X_SCREENSHOT STARTUP_REFERENCE REFERENCE_FOLDER SHOT_FOLDER
 #                      SESSION_GAME_FACTS
 #
-# It starts its own X server through xvfb-run unless one of that size is
+# It starts its own X server unless one of that size is
 # already given in OVX_SESSION_INSIDE. Every wait has a time limit, and the
 # program is ended however the script ends; its private program folder, with
 # the autosaves it made, goes with it.
