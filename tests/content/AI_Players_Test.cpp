@@ -276,6 +276,35 @@ TEST_F(TAI_Players_Test, EachEmpireResearchesAsItsSettingsAndTheSkillLevelSay) {
   Game_Options->f_computer_player_skill = 2;
 }
 
+// Every empire that has taken each area of the colonisation part of its
+// research mix as far as it may still shares out all its research, and none
+// of it to an area at its highest level (the end of the turn would throw
+// those points away): that part passes on to the next.
+TEST_F(TAI_Players_Test, NoResearchShareGoesToAnAreaAtItsHighestLevel) {
+  const std::vector<std::string> colonisation = {
+      "Rock Planet Colonisation",   "Ice Planet Colonisation", "Ocean Planet Colonisation",
+      "Desert Planet Colonisation", "Gas Giant Colonisation",  "Xenobiology"};
+  ASSERT_TRUE(New_Shipped_Game(7, 8));
+  int completed = 0;
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    TEmpire& empire = *Empire_List->Get_Empire(n);
+    SCOPED_TRACE(empire.Empire_Folder);
+    TEmpire_Research& research = empire.Get_Research();
+    for (const std::string& name : colonisation) {
+      const int area = Find_Tech_Area(name);
+      ASSERT_GT(area, 0) << name;
+      research.Set_Tech_Level(area, Get_Tech_Area(area)->Highest_Level, empire.Get_Race());
+      if (research.Is_Area_Complete(area)) ++completed;
+    }
+    ASSERT_TRUE(Execute_Script_File(empire.Get_Ministers().Get_Main_Script_File(), n));
+    EXPECT_EQ(research.Get_Total_Points_Allocated(), 100);
+    for (int area = 1; area <= research.Get_Area_Count(); ++area)
+      if (research.Is_Area_Complete(area))
+        EXPECT_EQ(research.Get_Allocation(area), 0) << Get_Tech_Area(area)->Name;
+  }
+  EXPECT_GT(completed, 0);
+}
+
 // The kinds of the ships queued at the empire's planets.
 std::multiset<std::string> Queued_Ship_Kinds(std::uint16_t empire) {
   std::multiset<std::string> kinds;

@@ -303,5 +303,37 @@ TEST_F(Intelligence_Play, ComputerEmpiresRunOperationsAgainstTheEmpiresTheyKnow)
   EXPECT_GT(reports, 0);
 }
 
+// Four computer empires that know each other, whose colonies make few
+// intelligence points (20 a turn), play twenty turns of intelligence (their
+// main script, the turn's update, the intelligence script): each puts its
+// points against one empire rather than spreading them too thin to buy
+// anything, with an operation those points pay for, and every one of them
+// runs operations.
+TEST_F(Intelligence_Play, EmpiresWithFewPointsGatherThemForOperationsTheyCanPayFor) {
+  constexpr int Players = 4, Turns = 20, Points_Per_Turn = 20, Intelligence_Income = 4;
+  ASSERT_TRUE(New_Shipped_Game(7, Players));
+  Meet_Everyone(Players);
+  for (int turn = 1; turn <= Turns; ++turn) {
+    for (int n = 1; n <= Players; ++n) {
+      TEmpire& empire = Empire(n);
+      empire.Get_Ministers().Colony_Totals.Production[Intelligence_Income] = Points_Per_Turn;
+      ASSERT_TRUE(Execute_Script_File(empire.Get_Ministers().Get_Main_Script_File(), n));
+      empire.Stored_Amounts[5] = Points_Per_Turn;
+      empire.Get_Intelligence().Update(0, 0);
+    }
+    ASSERT_TRUE(Run_Intelligence_Script());
+    Current_Game_Date += Game_Date_Step;
+  }
+  for (int n = 1; n <= Players; ++n) {
+    SCOPED_TRACE("empire " + std::to_string(n));
+    const TEmpire_Intelligence& intelligence = Intelligence(n);
+    int watched = 0;
+    for (int other = 1; other <= Players; ++other)
+      if (intelligence.Allocation[other] > 0) ++watched;
+    EXPECT_EQ(watched, 1);
+    EXPECT_GT(intelligence.Attempts[1] + intelligence.Attempts[2] + intelligence.Attempts[3], 0);
+  }
+}
+
 }  // namespace
 }  // namespace Intelligence_Test
