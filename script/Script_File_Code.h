@@ -276,6 +276,10 @@ class TScript_FunctionDef {
   struct TFrame_Variable {
     TScript_Variable_Value_List::TSlot* Slot = nullptr;
     const TScript_VarDeclaration* Declaration = nullptr;
+    const TScript_Constant* Initial_Value = nullptr;
+    std::uint8_t Value_Type = 0;
+    std::uint8_t Scope_Tag = 0;
+    bool By_Reference = false;
   };
 
   bool m_Activate(TScript_File& file, int indent, TScript_Constant& result,

@@ -119,22 +119,20 @@ void TScript_FunctionDef::m_Enter_Frame(std::span<TScript_Constant* const> argum
   // Until the activation ends well.
   m_frame_ready = false;
   const auto declare = [](const TFrame_Variable& variable) -> TScript_Constant& {
-    const TScript_VarDeclaration& declaration = *variable.Declaration;
     TScript_Constant& cell =
-        TSlots::Take_Kept(*variable.Slot, declaration.Value_Type, declaration.Scope_Tag);
-    if (declaration.Initial_Value) cell.Assign(*declaration.Initial_Value);
+        TSlots::Take_Kept(*variable.Slot, variable.Value_Type, variable.Scope_Tag);
+    if (variable.Initial_Value) cell.Assign(*variable.Initial_Value);
     return cell;
   };
   const TFrame_Variable* variable = m_frame.data();
   m_result = Header.Result ? &declare(*variable++) : nullptr;
-  const std::size_t count = Header.Parameters.size();
-  for (std::size_t i = 0; i < count; ++i, ++variable) {
-    if (i < arguments.size() && variable->Declaration->By_Reference) {
-      TSlots::Take_Kept_Bound(*variable->Slot, variable->Declaration->Scope_Tag, arguments[i]);
-      continue;
-    }
-    TScript_Constant& cell = declare(*variable);
-    if (i < arguments.size()) cell.Assign(*arguments[i]);
+  // The parameters with an argument, then those without.
+  for (TScript_Constant* argument : arguments) {
+    if (variable->By_Reference)
+      TSlots::Take_Kept_Bound(*variable->Slot, variable->Scope_Tag, argument);
+    else
+      declare(*variable).Assign(*argument);
+    ++variable;
   }
   for (const TFrame_Variable* end = m_frame.data() + m_frame.size(); variable != end; ++variable)
     declare(*variable);
@@ -198,7 +196,8 @@ void TScript_FunctionDef::m_Remember_Frame(TScript_File& file) {
     TScript_Variable_Value_List::TSlot* slot = file.Slots.Edit_Slot(declaration.Slot);
     // A variable of scope tag 0 is freed at once, not kept.
     if (!slot || declaration.Scope_Tag == 0 || slot->Kept_For != &declaration) return false;
-    m_frame.push_back({slot, &declaration});
+    m_frame.push_back({slot, &declaration, declaration.Initial_Value.get(), declaration.Value_Type,
+                       declaration.Scope_Tag, declaration.By_Reference != 0});
     return true;
   };
   m_frame_ready = false;
