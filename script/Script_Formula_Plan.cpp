@@ -270,6 +270,22 @@ class TScript_Formula_Plan::TBuilder {
       return TStep_Kind::Set_Binary_Pass;
     return TStep_Kind::Fail;
   }
+  // Whether a prefill is followed by a direct call into its temporary, as
+  // in a block that begins with the call (its nesting steps are not among
+  // the lean ones): the call can do the prefill, as m_Fold_Prefill makes it.
+  static bool m_Folds_Prefill(const TStep& prefill, const TStep& call) {
+    return prefill.Kind == TStep_Kind::Prefill && !call.Prefill &&
+           call.Target == prefill.Temporary &&
+           (call.Kind == TStep_Kind::Direct_Call || call.Kind == TStep_Kind::Checked_Direct_Call ||
+            call.Kind == TStep_Kind::Quick_Get);
+  }
+  static TStep m_Prefilling(const TStep& prefill, TStep call) {
+    call.Prefill = true;
+    call.Temporary = prefill.Temporary;
+    call.Block = prefill.Block;
+    call.Next_Line = call.Next_Line || prefill.Next_Line;
+    return call;
+  }
   // Pairs of lean steps run as one, with the jumps led to the same steps;
   // a call before its statement's end skips that end when it succeeds.
   void m_Fuse_Lean_Steps() {
@@ -285,6 +301,11 @@ class TScript_Formula_Plan::TBuilder {
       TStep& step = fused.back();
       if (i + 1 == steps.size()) continue;
       const TStep& next = steps[i + 1];
+      if (m_Folds_Prefill(step, next) && !jumped_to[i + 1]) {
+        step = m_Prefilling(step, next);
+        index[++i] = std::uint32_t(fused.size() - 1);
+        continue;
+      }
       if (step.Kind == TStep_Kind::Call && next.Kind == TStep_Kind::Statement_End) {
         step.Kind = TStep_Kind::Call_Statement;
         step.Next_Line = step.Next_Line || next.Next_Line;

@@ -1017,6 +1017,13 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
              Exit_When(Expr(g(1), Op(13), Long(6))))});
   cases.push_back({"a sort's inner loop", sort_pass(1, 14, 4)});
   cases.push_back({"a sort's condition beyond the list", sort_pass(2, 12, 0)});
+  // The item read first in a sub-block, of a variable without cell: the
+  // sub-block goes on with the operand before it.
+  cases.push_back(
+      {"a condition's item of a variable without cell",
+       Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
+             Exit_When(Expr(Op(9), Sub(Expr(g(1), Op(13), Long(1), Op(6),
+                                            Sub(Expr(item(9, Expr(g(1))), Op(12), Long(4))))))))});
   cases.push_back({"a failing argument before a computed one",
                    Block(Call_Line(built_in(504, Args(TArg{Expr(g(9)), true}, TArg{Expr(Long(1))},
                                                       TArg{Expr(g(1), Op(1), Long(1))}))),
