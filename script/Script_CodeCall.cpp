@@ -112,6 +112,30 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   return !Arguments[n].Calls_After || operand.Words[0]->Get_Word_Kind() == Script_Word::Constant;
 }
 
+[[gnu::always_inline]] inline bool TScript_CodeCall::m_Call_In_Place(TScript_File& file, int indent,
+                                                                     TScript_Constant& result,
+                                                                     bool& done) {
+  TScript_FunctionDef* callee =
+      m_in_place_file == &file ? m_in_place_callee : m_In_Place_Callee(file);
+  if (!callee) return false;
+  const std::size_t count = Arguments.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    TArgument& argument = Arguments[i];
+    TScript_Constant* cell = Script_Operand_Cell(file, *argument.Expression->Words[0]);
+    if (!cell) return false;
+    argument.Borrowed = true;
+    m_cells[i] = cell;
+  }
+  // Quietly, as Call_Function would go on for a function not running.
+  if (callee->Running()) {
+    done = file.Call_Function(*this, callee, indent, result, m_cells);
+  } else {
+    const int header_indent = Call_Kind == Script_Call::Declared_Header ? 2 : 0;
+    done = callee->Execute(file, indent + header_indent + 2, result, m_cells);
+  }
+  return true;
+}
+
 bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Constant& result) {
   if (Call_Kind == Script_Call::Built_In && !file.Tracing()) {
     TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
@@ -122,7 +146,8 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
   return m_Execute_Arguments(file, indent, result);
 }
 
-TScript_FunctionDef* TScript_CodeCall::m_In_Place_Callee(const TScript_File& file) {
+[[gnu::noinline]] TScript_FunctionDef* TScript_CodeCall::m_In_Place_Callee(
+    const TScript_File& file) {
   m_in_place_file = &file;
   m_in_place_callee = nullptr;
   if (Call_Kind != Script_Call::Own_Function && Call_Kind != Script_Call::Declared_Header)
@@ -149,29 +174,6 @@ TScript_FunctionDef* TScript_CodeCall::m_In_Place_Callee(const TScript_File& fil
   m_cells.resize(count);
   m_in_place_callee = callee;
   return callee;
-}
-
-bool TScript_CodeCall::m_Call_In_Place(TScript_File& file, int indent, TScript_Constant& result,
-                                       bool& done) {
-  TScript_FunctionDef* callee =
-      m_in_place_file == &file ? m_in_place_callee : m_In_Place_Callee(file);
-  if (!callee) return false;
-  const std::size_t count = Arguments.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    TArgument& argument = Arguments[i];
-    TScript_Constant* cell = Script_Operand_Cell(file, *argument.Expression->Words[0]);
-    if (!cell) return false;
-    argument.Borrowed = true;
-    m_cells[i] = cell;
-  }
-  // Quietly, as Call_Function would go on for a function not running.
-  if (callee->Running()) {
-    done = file.Call_Function(*this, callee, indent, result, m_cells);
-  } else {
-    const int header_indent = Call_Kind == Script_Call::Declared_Header ? 2 : 0;
-    done = callee->Execute(file, indent + header_indent + 2, result, m_cells);
-  }
-  return true;
 }
 
 [[gnu::noinline]] bool TScript_CodeCall::m_Execute_Arguments(TScript_File& file, int indent,

@@ -739,7 +739,8 @@ class TScript_Formula_Plan::TRun {
     return target;
   }
   // The variables' cells as they are now.
-  void Look_Up_Variables() const {
+  void Look_Up_Variables() {
+    m_stamp = m_file.Slots.Stamp();
     TScript_Constant** const cells = m_plan.m_operand_cells.data();
     for (const auto& [index, variable] : m_plan.m_operand_variables)
       cells[index] = variable->Get_Cell(m_file);
@@ -943,10 +944,14 @@ class TScript_Formula_Plan::TRun {
     return true;
   }
 
+  // The slot table's stamp when the variables' cells were looked up.
+  std::uint64_t Stamp() const { return m_stamp; }
+
  private:
   TScript_Formula_Plan& m_plan;
   TScript_File& m_file;
   int m_depth;
+  std::uint64_t m_stamp = 0;
 };
 
 bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
@@ -1063,7 +1068,11 @@ other_call:
   if (lean) run.Set_Depth(step->Level);
   done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
   if (lean) run.Set_Depth(0);
-  run.Look_Up_Variables();
+  // A call that declared no variable into another slot, nor freed a kept
+  // one, left every variable the plan reads in its cell: those of running
+  // functions and globals stay put, and those of other functions stay
+  // without one.
+  if (run.Stamp() != file.Slots.Stamp()) run.Look_Up_Variables();
   OVX_PLAN_NEXT_STEP;
 reference_argument : {
   TScript_Constant* cell = run.Operand(step->Right);
