@@ -280,6 +280,7 @@ class TScript_FunctionDef {
     std::uint8_t Value_Type = 0;
     std::uint8_t Scope_Tag = 0;
     bool By_Reference = false;
+    bool Fresh_Type = false;  // a type a reset cell holds the default of
   };
 
   bool m_Activate(TScript_File& file, int indent, TScript_Constant& result,

@@ -301,11 +301,25 @@ class TScript_Variable_Value_List {
     entry.Cell.swap(entry.Spare);
     if (!entry.Cell) entry.Cell = std::make_unique<TScript_Constant>();
     // A kept cell is as Reset left it, which is all the plain types need.
-    if (type > Script_Type::None && type <= Script_Type::Real && type != Script_Type::String)
+    if (Is_Fresh_Type(type))
       entry.Cell->Set_Fresh_Type(type);
     else
       m_Set_Default(*entry.Cell, type, entry.Name);
     return *entry.Cell;
+  }
+  // Take_Kept for a type Is_Fresh_Type finds.
+  [[gnu::always_inline]] static TScript_Constant& Take_Kept_Fresh(TSlot& entry, std::uint8_t type,
+                                                                  std::uint8_t scope_tag) {
+    entry.Scope_Tag = scope_tag;
+    entry.Kept_For = nullptr;
+    entry.Cell.swap(entry.Spare);
+    if (!entry.Cell) entry.Cell = std::make_unique<TScript_Constant>();
+    entry.Cell->Set_Fresh_Type(type);
+    return *entry.Cell;
+  }
+  // Boolean, long or real: a type whose default a reset cell holds already.
+  static constexpr bool Is_Fresh_Type(std::uint8_t type) {
+    return type == Script_Type::Boolean || type == Script_Type::Long || type == Script_Type::Real;
   }
   // Take_Kept and Bind_Cell in one: the slot uses the caller's cell.
   [[gnu::always_inline]] void Take_Kept_Bound(int slot, std::uint8_t scope_tag,

@@ -120,7 +120,9 @@ void TScript_FunctionDef::m_Enter_Frame(std::span<TScript_Constant* const> argum
   m_frame_ready = false;
   const auto declare = [](const TFrame_Variable& variable) -> TScript_Constant& {
     TScript_Constant& cell =
-        TSlots::Take_Kept(*variable.Slot, variable.Value_Type, variable.Scope_Tag);
+        variable.Fresh_Type
+            ? TSlots::Take_Kept_Fresh(*variable.Slot, variable.Value_Type, variable.Scope_Tag)
+            : TSlots::Take_Kept(*variable.Slot, variable.Value_Type, variable.Scope_Tag);
     if (variable.Initial_Value) cell.Assign(*variable.Initial_Value);
     return cell;
   };
@@ -197,7 +199,8 @@ void TScript_FunctionDef::m_Remember_Frame(TScript_File& file) {
     // A variable of scope tag 0 is freed at once, not kept.
     if (!slot || declaration.Scope_Tag == 0 || slot->Kept_For != &declaration) return false;
     m_frame.push_back({slot, &declaration, declaration.Initial_Value.get(), declaration.Value_Type,
-                       declaration.Scope_Tag, declaration.By_Reference != 0});
+                       declaration.Scope_Tag, declaration.By_Reference != 0,
+                       TScript_Variable_Value_List::Is_Fresh_Type(declaration.Value_Type)});
     return true;
   };
   m_frame_ready = false;
