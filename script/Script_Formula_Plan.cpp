@@ -739,8 +739,7 @@ class TScript_Formula_Plan::TRun {
     return target;
   }
   // The variables' cells as they are now.
-  void Look_Up_Variables() {
-    m_stamp = m_file.Slots.Stamp();
+  void Look_Up_Variables() const {
     TScript_Constant** const cells = m_plan.m_operand_cells.data();
     for (const auto& [index, variable] : m_plan.m_operand_variables)
       cells[index] = variable->Get_Cell(m_file);
@@ -944,14 +943,10 @@ class TScript_Formula_Plan::TRun {
     return true;
   }
 
-  // The slot table's stamp when the variables' cells were looked up.
-  std::uint64_t Stamp() const { return m_stamp; }
-
  private:
   TScript_Formula_Plan& m_plan;
   TScript_File& m_file;
   int m_depth;
-  std::uint64_t m_stamp = 0;
 };
 
 bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
@@ -1063,7 +1058,10 @@ leading_binary:
   m_rights[step->Block] = &run.Binary(*step, true);
   done = true;
   OVX_PLAN_NEXT_STEP;
-other_call:
+other_call : {
+  // The cells were looked up after the last call of this kind (built-in
+  // calls change no slot), so the table had this stamp then.
+  const std::uint64_t stamp = file.Slots.Stamp();
   // At the depth of the blocks it stands in.
   if (lean) run.Set_Depth(step->Level);
   done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
@@ -1072,8 +1070,9 @@ other_call:
   // one, left every variable the plan reads in its cell: those of running
   // functions and globals stay put, and those of other functions stay
   // without one.
-  if (run.Stamp() != file.Slots.Stamp()) run.Look_Up_Variables();
+  if (stamp != file.Slots.Stamp()) run.Look_Up_Variables();
   OVX_PLAN_NEXT_STEP;
+}
 reference_argument : {
   TScript_Constant* cell = run.Operand(step->Right);
   m_arguments[step->Argument] = cell;
