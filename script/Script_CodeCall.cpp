@@ -112,39 +112,16 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   return !Arguments[n].Calls_After || operand.Words[0]->Get_Word_Kind() == Script_Word::Constant;
 }
 
-bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Constant& result) {
-  if (Call_Kind == Script_Call::Built_In && !file.Tracing()) {
-    TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
-    if (!plan.Busy()) return plan.Run(file, indent, result);
-  }
-  bool done = false;
-  if (!file.Tracing() && m_Call_In_Place(file, indent, result, done)) return done;
-  return m_Execute_Arguments(file, indent, result);
-}
-
-bool TScript_CodeCall::m_Call_In_Place(TScript_File& file, int indent, TScript_Constant& result,
-                                       bool& done) {
-  if (Call_Kind != Script_Call::Own_Function && Call_Kind != Script_Call::Declared_Header)
-    return false;
-  TScript_FunctionDef* callee = file.Callee(*this);
+[[gnu::always_inline]] inline bool TScript_CodeCall::m_Call_In_Place(TScript_File& file, int indent,
+                                                                     TScript_Constant& result,
+                                                                     bool& done) {
+  TScript_FunctionDef* callee =
+      m_in_place_file == &file ? m_in_place_callee : m_In_Place_Callee(file);
+  if (!callee) return false;
   const std::size_t count = Arguments.size();
-  if (!callee || count > callee->Header.Parameters.size()) return false;
-  if (m_cells.size() != count) m_cells.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     TArgument& argument = Arguments[i];
-    const TScript_Formula_Block* expression = argument.Expression.get();
-    if (!expression || expression->Words.size() != 1) return false;
-    const TScript_Formula_Word& word = *expression->Words[0];
-    const bool literal = word.Get_Word_Kind() == Script_Word::Constant;
-    // By reference, a variable lends its own cell; by value, a parameter
-    // that takes a copy reads it where it lies unless a later argument may
-    // change it first.
-    if (argument.By_Reference && !literal) {
-      if (!expression->Single_Variable()) return false;
-    } else if (callee->Header.Parameters[i]->By_Reference || (!literal && argument.Calls_After)) {
-      return false;
-    }
-    TScript_Constant* cell = Script_Operand_Cell(file, *expression->Words[0]);
+    TScript_Constant* cell = Script_Operand_Cell(file, *argument.Expression->Words[0]);
     if (!cell) return false;
     argument.Borrowed = true;
     m_cells[i] = cell;
@@ -157,6 +134,46 @@ bool TScript_CodeCall::m_Call_In_Place(TScript_File& file, int indent, TScript_C
     done = callee->Execute(file, indent + header_indent + 2, result, m_cells);
   }
   return true;
+}
+
+bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Constant& result) {
+  if (Call_Kind == Script_Call::Built_In && !file.Tracing()) {
+    TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
+    if (!plan.Busy()) return plan.Run(file, indent, result);
+  }
+  bool done = false;
+  if (!file.Tracing() && m_Call_In_Place(file, indent, result, done)) return done;
+  return m_Execute_Arguments(file, indent, result);
+}
+
+[[gnu::noinline]] TScript_FunctionDef* TScript_CodeCall::m_In_Place_Callee(
+    const TScript_File& file) {
+  m_in_place_file = &file;
+  m_in_place_callee = nullptr;
+  if (Call_Kind != Script_Call::Own_Function && Call_Kind != Script_Call::Declared_Header)
+    return nullptr;
+  TScript_FunctionDef* callee = file.Callee(*this);
+  const std::size_t count = Arguments.size();
+  if (!callee || count > callee->Header.Parameters.size()) return nullptr;
+  for (std::size_t i = 0; i < count; ++i) {
+    const TArgument& argument = Arguments[i];
+    const TScript_Formula_Block* expression = argument.Expression.get();
+    if (!expression || expression->Words.size() != 1) return nullptr;
+    const std::uint8_t kind = expression->Words[0]->Get_Word_Kind();
+    const bool literal = kind == Script_Word::Constant;
+    if (!literal && kind != Script_Word::Variable) return nullptr;
+    // By reference, a variable lends its own cell; by value, a parameter
+    // that takes a copy reads it where it lies unless a later argument may
+    // change it first.
+    if (argument.By_Reference && !literal) {
+      if (!expression->Single_Variable()) return nullptr;
+    } else if (callee->Header.Parameters[i]->By_Reference || (!literal && argument.Calls_After)) {
+      return nullptr;
+    }
+  }
+  m_cells.resize(count);
+  m_in_place_callee = callee;
+  return callee;
 }
 
 [[gnu::noinline]] bool TScript_CodeCall::m_Execute_Arguments(TScript_File& file, int indent,

@@ -271,19 +271,45 @@ class TScript_FunctionDef {
   bool Running() const { return m_running; }
 
  private:
+  // A variable of the function as its activations find it: the slot kept
+  // for it between them and how it is declared.
+  struct TFrame_Variable {
+    TScript_Variable_Value_List::TSlot* Slot = nullptr;
+    const TScript_VarDeclaration* Declaration = nullptr;
+    const TScript_Constant* Initial_Value = nullptr;
+    std::uint8_t Value_Type = 0;
+    std::uint8_t Scope_Tag = 0;
+    bool By_Reference = false;
+    bool Fresh_Type = false;  // a type a reset cell holds the default of
+  };
+
   bool m_Activate(TScript_File& file, int indent, TScript_Constant& result,
                   std::span<TScript_Constant* const> arguments);
-  // Whether the arguments can be bound and every variable of the function
-  // finds the slot kept for it, with no declaration's debug line to write.
-  bool m_All_Kept(const TScript_File& file, std::span<TScript_Constant* const> arguments) const;
-  // Declares the variables into their kept slots and binds the arguments.
-  void m_Declare_Kept(TScript_File& file, std::span<TScript_Constant* const> arguments);
-  // The body, then the variables freed and the result handed out.
-  bool m_Run_Body(TScript_File& file, int indent, TScript_Constant& result);
+  // Whether the arguments can be bound and the frame still holds the slots
+  // kept for every variable, with no declaration's debug line to write.
+  bool m_Frame_Ready(const TScript_File& file, std::span<TScript_Constant* const> arguments) const;
+  // Declares the variables into the frame's slots and binds the arguments,
+  // as Declare and Bind_Parameters would.
+  void m_Enter_Frame(std::span<TScript_Constant* const> arguments);
+  // The body, then the variables freed and the result handed out; through
+  // the frame when it was entered and the table kept its stamp.
+  bool m_Run_Body(TScript_File& file, int indent, TScript_Constant& result, bool in_frame);
+  // The variables given back by their declarations, and by the frame.
+  bool m_Leave(TScript_File& file, TScript_Constant& result);
+  bool m_Leave_Frame(TScript_Constant& result);
+  // After an activation that gave its variables back: the frame finds their
+  // kept slots, when every one is kept, for the next activations.
+  void m_Remember_Frame(TScript_File& file);
   // The result variable's value into the cell, leaving the variable empty
   // (it is freed next); none for a function without result.
   bool m_Take_Result(TScript_Constant& cell) const;
 
+  // The result (when there is one), the parameters and the locals, in order.
+  std::vector<TFrame_Variable> m_frame;
+  // The stamp of the slot table when the frame last found its slots; the
+  // frame is ready only between activations that ended well.
+  std::uint64_t m_frame_stamp = 0;
+  bool m_frame_ready = false;
   bool m_running = false;
   TScript_Constant* m_result = nullptr;  // the result variable's cell while running
 };

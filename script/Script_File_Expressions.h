@@ -197,6 +197,12 @@ class TScript_CodeCall : public TScript_Statement {
   // lone variables and literals read in place, as m_Execute_Arguments would
   // read them; false, with nothing done, when one is not.
   bool m_Call_In_Place(TScript_File& file, int indent, TScript_Constant& result, bool& done);
+  // The script function the call goes to when its arguments can all be read
+  // in place; nullptr when they cannot. Found once for the file it runs in:
+  // the call, its arguments and the function they go to stay as loaded.
+  TScript_FunctionDef* m_In_Place_Callee(const TScript_File& file);
+  const TScript_File* m_in_place_file = nullptr;
+  TScript_FunctionDef* m_in_place_callee = nullptr;
   // Execute_Call with the arguments taken one by one, kept apart from the
   // plan's quiet path so that this stays short.
   bool m_Execute_Arguments(TScript_File& file, int indent, TScript_Constant& result);

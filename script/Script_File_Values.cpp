@@ -260,6 +260,8 @@ void TScript_Variable_Value_List::m_Set_Default_List(TScript_Constant& cell, std
 bool TScript_Variable_Value_List::Free_Slot(int slot) {
   TSlot* entry = m_Slot(slot);
   if (!entry) return false;
+  // A slot kept for a declaration may now go to another one.
+  if (entry->Kept_For) m_Change();
   const bool was_used = entry->Scope_Tag != 0 || entry->Kept_For;
   entry->Name.clear();
   entry->Scope_Tag = 0;

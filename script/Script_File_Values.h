@@ -290,22 +290,44 @@ class TScript_Variable_Value_List {
   // other than 0; the slot's own cell.
   [[gnu::always_inline]] TScript_Constant& Take_Kept(int slot, std::uint8_t type,
                                                      std::uint8_t scope_tag) {
-    TSlot& entry = m_slots[std::size_t(slot - 1)];
+    return Take_Kept(m_slots[std::size_t(slot - 1)], type, scope_tag);
+  }
+  // The same for the slot itself, which the caller found while the table
+  // kept its stamp.
+  [[gnu::always_inline]] static TScript_Constant& Take_Kept(TSlot& entry, std::uint8_t type,
+                                                            std::uint8_t scope_tag) {
     entry.Scope_Tag = scope_tag;
     entry.Kept_For = nullptr;
     entry.Cell.swap(entry.Spare);
     if (!entry.Cell) entry.Cell = std::make_unique<TScript_Constant>();
     // A kept cell is as Reset left it, which is all the plain types need.
-    if (type > Script_Type::None && type <= Script_Type::Real && type != Script_Type::String)
+    if (Is_Fresh_Type(type))
       entry.Cell->Set_Fresh_Type(type);
     else
       m_Set_Default(*entry.Cell, type, entry.Name);
     return *entry.Cell;
   }
+  // Take_Kept for a type Is_Fresh_Type finds.
+  [[gnu::always_inline]] static TScript_Constant& Take_Kept_Fresh(TSlot& entry, std::uint8_t type,
+                                                                  std::uint8_t scope_tag) {
+    entry.Scope_Tag = scope_tag;
+    entry.Kept_For = nullptr;
+    entry.Cell.swap(entry.Spare);
+    if (!entry.Cell) entry.Cell = std::make_unique<TScript_Constant>();
+    entry.Cell->Set_Fresh_Type(type);
+    return *entry.Cell;
+  }
+  // Boolean, long or real: a type whose default a reset cell holds already.
+  static constexpr bool Is_Fresh_Type(std::uint8_t type) {
+    return type == Script_Type::Boolean || type == Script_Type::Long || type == Script_Type::Real;
+  }
   // Take_Kept and Bind_Cell in one: the slot uses the caller's cell.
   [[gnu::always_inline]] void Take_Kept_Bound(int slot, std::uint8_t scope_tag,
                                               TScript_Constant* cell) {
-    TSlot& entry = m_slots[std::size_t(slot - 1)];
+    Take_Kept_Bound(m_slots[std::size_t(slot - 1)], scope_tag, cell);
+  }
+  [[gnu::always_inline]] static void Take_Kept_Bound(TSlot& entry, std::uint8_t scope_tag,
+                                                     TScript_Constant* cell) {
     entry.Scope_Tag = scope_tag;
     entry.Kept_For = nullptr;
     if (entry.Cell) {
@@ -323,12 +345,19 @@ class TScript_Variable_Value_List {
   bool Keep_Slot(int slot, const void* owner) {
     TSlot* entry = m_Slot(slot);
     if (!entry || entry->Scope_Tag == 0 || !owner) return Free_Slot(slot);
-    entry->Scope_Tag = 0;
-    entry->Borrowed = nullptr;
-    entry->Kept_For = owner;
-    entry->Drop_Cell();
+    Keep_Used_Slot(*entry, owner);
     return true;
   }
+  // Keep_Slot for a slot in use, which the caller found while the table
+  // kept its stamp, and an owner.
+  [[gnu::always_inline]] static void Keep_Used_Slot(TSlot& entry, const void* owner) {
+    entry.Scope_Tag = 0;
+    entry.Borrowed = nullptr;
+    entry.Kept_For = owner;
+    entry.Drop_Cell();
+  }
+  // The slot to change in place; nullptr for 0 or beyond the count.
+  TSlot* Edit_Slot(int slot) { return m_Slot(slot); }
   // The slot's value into the cell, or the cell's value into the slot;
   // false for 0, beyond the count or a slot without cell.
   bool Get_Value(int slot, TScript_Constant& cell) const {
@@ -354,8 +383,10 @@ class TScript_Variable_Value_List {
   // another slot (a declaration into a slot not kept for it, a new slot, a
   // cleared or loaded table), never to an earlier figure, and never to that
   // of another table: a slot found for a declaration stays its slot, at the
-  // same place, while the stamp is the same. Freeing, keeping and binding
-  // change what the slot holds, not the slot.
+  // same place, while the stamp is the same. Keeping and binding change
+  // what the slot holds, not the slot; freeing a kept slot changes the
+  // stamp, so that a slot kept for a declaration stays kept for it while the
+  // stamp is the same.
   std::uint64_t Stamp() const { return m_stamp; }
 
  private:

@@ -270,6 +270,22 @@ class TScript_Formula_Plan::TBuilder {
       return TStep_Kind::Set_Binary_Pass;
     return TStep_Kind::Fail;
   }
+  // Whether a prefill is followed by a direct call into its temporary, as
+  // in a block that begins with the call (its nesting steps are not among
+  // the lean ones): the call can do the prefill, as m_Fold_Prefill makes it.
+  static bool m_Folds_Prefill(const TStep& prefill, const TStep& call) {
+    return prefill.Kind == TStep_Kind::Prefill && !call.Prefill &&
+           call.Target == prefill.Temporary &&
+           (call.Kind == TStep_Kind::Direct_Call || call.Kind == TStep_Kind::Checked_Direct_Call ||
+            call.Kind == TStep_Kind::Quick_Get);
+  }
+  static TStep m_Prefilling(const TStep& prefill, TStep call) {
+    call.Prefill = true;
+    call.Temporary = prefill.Temporary;
+    call.Block = prefill.Block;
+    call.Next_Line = call.Next_Line || prefill.Next_Line;
+    return call;
+  }
   // Pairs of lean steps run as one, with the jumps led to the same steps;
   // a call before its statement's end skips that end when it succeeds.
   void m_Fuse_Lean_Steps() {
@@ -285,6 +301,11 @@ class TScript_Formula_Plan::TBuilder {
       TStep& step = fused.back();
       if (i + 1 == steps.size()) continue;
       const TStep& next = steps[i + 1];
+      if (m_Folds_Prefill(step, next) && !jumped_to[i + 1]) {
+        step = m_Prefilling(step, next);
+        index[++i] = std::uint32_t(fused.size() - 1);
+        continue;
+      }
       if (step.Kind == TStep_Kind::Call && next.Kind == TStep_Kind::Statement_End) {
         step.Kind = TStep_Kind::Call_Statement;
         step.Next_Line = step.Next_Line || next.Next_Line;
@@ -1037,13 +1058,21 @@ leading_binary:
   m_rights[step->Block] = &run.Binary(*step, true);
   done = true;
   OVX_PLAN_NEXT_STEP;
-other_call:
+other_call : {
+  // The cells were looked up after the last call of this kind (built-in
+  // calls change no slot), so the table had this stamp then.
+  const std::uint64_t stamp = file.Slots.Stamp();
   // At the depth of the blocks it stands in.
   if (lean) run.Set_Depth(step->Level);
   done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
   if (lean) run.Set_Depth(0);
-  run.Look_Up_Variables();
+  // A call that declared no variable into another slot, nor freed a kept
+  // one, left every variable the plan reads in its cell: those of running
+  // functions and globals stay put, and those of other functions stay
+  // without one.
+  if (stamp != file.Slots.Stamp()) run.Look_Up_Variables();
   OVX_PLAN_NEXT_STEP;
+}
 reference_argument : {
   TScript_Constant* cell = run.Operand(step->Right);
   m_arguments[step->Argument] = cell;

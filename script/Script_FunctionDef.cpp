@@ -76,8 +76,9 @@ void TScript_FunctionHeaderDef::Release_Borrowed(
   }
 }
 
-[[gnu::flatten]] bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Constant& result,
-                                  std::span<TScript_Constant* const> arguments) {
+[[gnu::flatten]] bool TScript_FunctionDef::Execute(TScript_File& file, int indent,
+                                                   TScript_Constant& result,
+                                                   std::span<TScript_Constant* const> arguments) {
   file.Count_Step();
   TScript_Depth_Guard depth(file);
   // The call stack loses the function, and the function its mark as
@@ -101,67 +102,113 @@ void TScript_FunctionHeaderDef::Release_Borrowed(
   return done;
 }
 
-bool TScript_FunctionDef::m_All_Kept(const TScript_File& file,
-                                     std::span<TScript_Constant* const> arguments) const {
-  if (file.Debug_Level == 1 || arguments.size() > Header.Parameters.size()) return false;
+bool TScript_FunctionDef::m_Frame_Ready(const TScript_File& file,
+                                        std::span<TScript_Constant* const> arguments) const {
+  if (!m_frame_ready || m_frame_stamp != file.Slots.Stamp() || file.Debug_Level == 1 ||
+      arguments.size() > Header.Parameters.size())
+    return false;
   for (TScript_Constant* argument : arguments)
     if (!argument) return false;
-  const auto kept = [&file](const TScript_VarDeclaration& declaration) {
-    return declaration.Scope_Tag != 0 && file.Slots.Is_Kept_For(declaration.Slot, &declaration);
-  };
-  if (Header.Result && !kept(*Header.Result)) return false;
-  for (const auto& parameter : Header.Parameters)
-    if (!kept(*parameter)) return false;
-  for (const auto& local : Locals)
-    if (!kept(*local)) return false;
   return true;
 }
 
-// Declaring each variable into its kept slot, as Declare would, then
-// handing the parameters their arguments, as Bind_Parameters would.
-void TScript_FunctionDef::m_Declare_Kept(TScript_File& file,
-                                         std::span<TScript_Constant* const> arguments) {
-  TScript_Variable_Value_List& slots = file.Slots;
-  const auto declare = [&slots](const TScript_VarDeclaration& declaration) -> TScript_Constant& {
+// Each variable into its kept slot, as Declare would, then the parameters
+// handed their arguments, as Bind_Parameters would.
+void TScript_FunctionDef::m_Enter_Frame(std::span<TScript_Constant* const> arguments) {
+  using TSlots = TScript_Variable_Value_List;
+  // Until the activation ends well.
+  m_frame_ready = false;
+  const auto declare = [](const TFrame_Variable& variable) -> TScript_Constant& {
     TScript_Constant& cell =
-        slots.Take_Kept(declaration.Slot, declaration.Value_Type, declaration.Scope_Tag);
-    if (declaration.Initial_Value) cell.Assign(*declaration.Initial_Value);
+        variable.Fresh_Type
+            ? TSlots::Take_Kept_Fresh(*variable.Slot, variable.Value_Type, variable.Scope_Tag)
+            : TSlots::Take_Kept(*variable.Slot, variable.Value_Type, variable.Scope_Tag);
+    if (variable.Initial_Value) cell.Assign(*variable.Initial_Value);
     return cell;
   };
-  m_result = Header.Result ? &declare(*Header.Result) : nullptr;
-  const std::size_t count = Header.Parameters.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const TScript_VarDeclaration& parameter = *Header.Parameters[i];
-    if (i < arguments.size() && parameter.By_Reference) {
-      slots.Take_Kept_Bound(parameter.Slot, parameter.Scope_Tag, arguments[i]);
-      continue;
-    }
-    TScript_Constant& cell = declare(parameter);
-    if (i < arguments.size() && &cell != arguments[i]) cell.Assign(*arguments[i]);
+  const TFrame_Variable* variable = m_frame.data();
+  m_result = Header.Result ? &declare(*variable++) : nullptr;
+  // The parameters with an argument, then those without.
+  for (TScript_Constant* argument : arguments) {
+    if (variable->By_Reference)
+      TSlots::Take_Kept_Bound(*variable->Slot, variable->Scope_Tag, argument);
+    else
+      declare(*variable).Assign(*argument);
+    ++variable;
   }
-  for (const auto& local : Locals) declare(*local);
+  for (const TFrame_Variable* end = m_frame.data() + m_frame.size(); variable != end; ++variable)
+    declare(*variable);
 }
 
 [[gnu::flatten]] bool TScript_FunctionDef::m_Activate(
     TScript_File& file, int indent, TScript_Constant& result,
     std::span<TScript_Constant* const> arguments) {
-  if (m_All_Kept(file, arguments)) {
-    m_Declare_Kept(file, arguments);
-    return m_Run_Body(file, indent, result);
+  if (m_Frame_Ready(file, arguments)) {
+    m_Enter_Frame(arguments);
+    return m_Run_Body(file, indent, result, true);
   }
+  m_frame_ready = false;
   if (!Header.Bind_Parameters(file, indent, arguments)) return false;
   // The result variable keeps its cell while the function runs: nothing
   // else can reach its slot.
   m_result = Header.Result ? file.Slots.Get_Cell(Header.Result->Slot) : nullptr;
   for (const auto& local : Locals) local->Declare(file, indent);
-  return m_Run_Body(file, indent, result);
+  return m_Run_Body(file, indent, result, false);
 }
 
-bool TScript_FunctionDef::m_Run_Body(TScript_File& file, int indent, TScript_Constant& result) {
+bool TScript_FunctionDef::m_Run_Body(TScript_File& file, int indent, TScript_Constant& result,
+                                     bool in_frame) {
   bool stop = false;
   if (!Body.Execute(file, indent, stop)) return false;
+  // The body's calls may have moved the slots.
+  if (in_frame && m_frame_stamp == file.Slots.Stamp()) return m_Leave_Frame(result);
+  return m_Leave(file, result);
+}
+
+bool TScript_FunctionDef::m_Leave(TScript_File& file, TScript_Constant& result) {
   for (auto local = Locals.rbegin(); local != Locals.rend(); ++local) (*local)->Undeclare(file);
   if (!m_Take_Result(result)) return false;
   Header.Unbind_Parameters(file);
+  m_Remember_Frame(file);
   return true;
+}
+
+// As m_Leave, with every variable's slot in use and found by the frame.
+bool TScript_FunctionDef::m_Leave_Frame(TScript_Constant& result) {
+  using TSlots = TScript_Variable_Value_List;
+  const std::size_t locals = Locals.size();
+  TFrame_Variable* const first = m_frame.data();
+  TFrame_Variable* variable = first + m_frame.size();
+  for (std::size_t n = 0; n < locals; ++n) {
+    --variable;
+    TSlots::Keep_Used_Slot(*variable->Slot, variable->Declaration);
+  }
+  if (!m_Take_Result(result)) return false;
+  while (variable != first) {
+    --variable;
+    TSlots::Keep_Used_Slot(*variable->Slot, variable->Declaration);
+  }
+  m_frame_ready = true;
+  return true;
+}
+
+void TScript_FunctionDef::m_Remember_Frame(TScript_File& file) {
+  m_frame.clear();
+  const auto remember = [this, &file](const TScript_VarDeclaration& declaration) {
+    TScript_Variable_Value_List::TSlot* slot = file.Slots.Edit_Slot(declaration.Slot);
+    // A variable of scope tag 0 is freed at once, not kept.
+    if (!slot || declaration.Scope_Tag == 0 || slot->Kept_For != &declaration) return false;
+    m_frame.push_back({slot, &declaration, declaration.Initial_Value.get(), declaration.Value_Type,
+                       declaration.Scope_Tag, declaration.By_Reference != 0,
+                       TScript_Variable_Value_List::Is_Fresh_Type(declaration.Value_Type)});
+    return true;
+  };
+  m_frame_ready = false;
+  if (Header.Result && !remember(*Header.Result)) return;
+  for (const auto& parameter : Header.Parameters)
+    if (!remember(*parameter)) return;
+  for (const auto& local : Locals)
+    if (!remember(*local)) return;
+  m_frame_stamp = file.Slots.Stamp();
+  m_frame_ready = true;
 }

@@ -106,7 +106,8 @@ TEST_F(Script_Engine, The_Slot_Stamp_Changes_Whenever_A_Declaration_May_Find_Ano
   EXPECT_TRUE(changed());
   slots.Set_Value(1, outside);
   EXPECT_FALSE(changed());  // a value, not a slot, changed
-  // Binding, freeing and keeping change what the slot holds, not the slot.
+  // Binding, freeing a slot in use and keeping change what the slot holds,
+  // not the slot.
   EXPECT_TRUE(slots.Bind_Cell(1, &outside));
   EXPECT_FALSE(changed());
   EXPECT_EQ(slots.Get_Cell(1), &outside);
@@ -118,6 +119,15 @@ TEST_F(Script_Engine, The_Slot_Stamp_Changes_Whenever_A_Declaration_May_Find_Ano
   EXPECT_TRUE(slots.Free_Slot(1));
   EXPECT_FALSE(changed());
   EXPECT_EQ(slots.Get_Cell(1), nullptr);
+  // Freeing a kept slot hands it to any declaration.
+  EXPECT_EQ(slots.Declare_Kept(1, &owner, Script_Type::Long, 1), 0);
+  slots.Declare("c", Script_Type::Long, 1);
+  EXPECT_TRUE(changed());
+  EXPECT_TRUE(slots.Keep_Slot(1, &owner));
+  EXPECT_FALSE(changed());
+  EXPECT_TRUE(slots.Free_Slot(1));
+  EXPECT_TRUE(changed());
+  EXPECT_FALSE(slots.Is_Kept_For(1, &owner));
   // A declaration into a free slot may give a declaration another slot.
   slots.Declare("b", Script_Type::Long, 1);
   EXPECT_TRUE(changed());
@@ -596,6 +606,40 @@ TEST_F(Script_Engine, Each_Activation_Starts_With_Fresh_Parameters_And_Locals) {
   EXPECT_EQ(tables[0], tables[1]);
 }
 
+TEST_F(Script_Engine, An_Activation_Finds_Its_Kept_Slots_After_Another_Function_Took_New_Ones) {
+  TScript_File built;
+  for (int i = 0; i < 4; ++i) Add_Global(built, Script_Type::Long);
+  // F(p) gives l1 + p with a fresh l1; G's first activation declares new
+  // slots between F's, and F's by-reference H(q) adds 100 to q.
+  const auto f = [](std::int32_t value) {
+    return Expr(Fn(Call("F", Script_Call::Own_Function, 2, Args(TArg{Expr(Long(value))}))));
+  };
+  Add_Function(
+      built, "Main", 0, {}, {},
+      Block(Set(Global(1), f(1)), Set(Global(2), f(2)),
+            Set(Global(3), Expr(Fn(Call("G", Script_Call::Own_Function, 3)))), Set(Global(4), f(3)),
+            Call_Line(
+                Call("H", Script_Call::Own_Function, 4, Args(TArg{Expr(Var(Global(4))), true}))),
+            Call_Line(
+                Call("H", Script_Call::Own_Function, 4, Args(TArg{Expr(Var(Global(1))), true})))));
+  Add_Function(built, "F", Script_Type::Long, {{Script_Type::Long}}, {Script_Type::Long},
+               Block(Set(Local(2, 1), Expr(Var(Local(2, 1)), Op(1), Var(Param(2, 1)))),
+                     Return(Expr(Var(Local(2, 1)), Op(1), Var(Param(2, 1))))));
+  Add_Function(built, "G", Script_Type::Long, {}, {Script_Type::Long, Script_Type::Long},
+               Block(Set(Local(3, 2), Expr(Long(7))), Return(Expr(Var(Local(3, 2))))));
+  Add_Function(built, "H", 0, {{Script_Type::Long, true}}, {},
+               Block(Set(Param(4, 1), Expr(Var(Param(4, 1)), Op(1), Long(100)))));
+  std::vector<std::vector<std::uint8_t>> tables;
+  for (const std::uint8_t level : {0, 1}) {
+    auto file = Run(built, level);
+    const std::vector<std::int32_t> expected = {102, 4, 7, 106};
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(Global_Value(*file, i)->Get_Long(), expected[i - 1]) << i << " " << int(level);
+    tables.push_back(Saved_Slots(file->Slots));
+  }
+  EXPECT_EQ(tables[0], tables[1]);
+}
+
 TEST_F(Script_Engine, A_Reference_Parameter_Reads_The_Cell_Its_Own_Call_Binds) {
   TScript_File built;
   for (int i = 0; i < 2; ++i) Add_Global(built, Script_Type::Long);
@@ -973,6 +1017,13 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
              Exit_When(Expr(g(1), Op(13), Long(6))))});
   cases.push_back({"a sort's inner loop", sort_pass(1, 14, 4)});
   cases.push_back({"a sort's condition beyond the list", sort_pass(2, 12, 0)});
+  // The item read first in a sub-block, of a variable without cell: the
+  // sub-block goes on with the operand before it.
+  cases.push_back(
+      {"a condition's item of a variable without cell",
+       Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
+             Exit_When(Expr(Op(9), Sub(Expr(g(1), Op(13), Long(1), Op(6),
+                                            Sub(Expr(item(9, Expr(g(1))), Op(12), Long(4))))))))});
   cases.push_back({"a failing argument before a computed one",
                    Block(Call_Line(built_in(504, Args(TArg{Expr(g(9)), true}, TArg{Expr(Long(1))},
                                                       TArg{Expr(g(1), Op(1), Long(1))}))),
