@@ -467,12 +467,12 @@ newest_autosave() {
 
 # Waits up to the seconds for an autosave written after the file: in newest.
 wait_for_autosave() {
-  local i
+  local end=$((SECONDS + $2))
   newest=
-  for ((i = 0; i < $2; ++i)); do
+  while [ "$SECONDS" -lt "$end" ]; do
     newest=$(newest_autosave "$1")
     [ -z "$newest" ] || return 0
-    sleep 1
+    sleep 0.25
   done
   return 1
 }
