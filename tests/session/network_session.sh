@@ -129,6 +129,9 @@ until_file() {
 panel() { echo 903 $((20 + 35 * ($1 - 1) + 14)); }
 enabled() { echo "960,$((20 + 35 * ($1 - 1) + 14)),263A58"; }
 box_ok="593 485"
+# The game set-up's page column: the jewel of the chosen page (the
+# multiplayer page's at (820, 139)) is lit cyan, the others' purple.
+multiplayer_chosen=820,139,3CC8D2
 # The start menu's button bed frame, which the intro does not show, and the
 # well under a message box's text, in the colours of their pictures.
 ui=$(dirname "$ovx_built")/pictures/ui
@@ -178,6 +181,11 @@ to_game_setup() {
 # machines, as host (row 446) or joining (row 472).
 multiplayer_choices() {
   tap "$1" 900 139
+  # The page shows once its jewel in the column is lit as the chosen one's
+  # (a loaded machine may take a while; a click before would fall on the
+  # page left).
+  on "$1" xdotool mousemove --window "${window_of[$1]}" 150 300
+  until_on "$1" "$multiplayer_chosen" 30 || fail "the multiplayer page did not show on machine $1"
   tap "$1" 312 238
   tap "$1" 312 342
   tap "$1" 312 "$2"
