@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "platform/XFile_Parser.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "support/Read_File.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ std::string Combat_Value(const TCombat_Record& record, const std::string& key) {
 ::testing::AssertionResult Combat_Picture_Reads(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return ::testing::AssertionFailure() << path << " is missing";
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<std::uint8_t> bytes = Read_File(path);
   if (path.extension() != ".bmp") return ::testing::AssertionSuccess();
   TPlatform_Bitmap bitmap;
   std::string error;

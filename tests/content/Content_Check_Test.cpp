@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -12,14 +11,14 @@
 
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "support/Read_File.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string Read_Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return Read_File<std::string>(path);
 }
 
 // Plain lists of names, one per line, with nothing else in them.

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/Image_Files.h"
+#include "support/Read_File.h"
 
 namespace {
 
@@ -35,10 +35,9 @@ constexpr Dialog_Picture Dialog_Pictures[] = {
 TEST(Dialog_Pictures, EachHasItsDialogsSizeAndIsKeyedOnlyOutsideTheFrame) {
   for (const Dialog_Picture& need : Dialog_Pictures) {
     SCOPED_TRACE(need.File);
-    std::ifstream file(fs::path(OVX_RUN_DIR) / "pictures" / "ui" / need.File, std::ios::binary);
-    ASSERT_TRUE(file) << "missing";
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
+    const fs::path path = fs::path(OVX_RUN_DIR) / "pictures" / "ui" / need.File;
+    ASSERT_TRUE(std::ifstream(path, std::ios::binary)) << "missing";
+    const std::vector<std::uint8_t> bytes = Read_File(path);
     TPlatform_Bitmap bitmap;
     std::string error;
     ASSERT_TRUE(Read_Bmp(bytes.data(), bytes.size(), bitmap, error)) << error;

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +25,7 @@
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_File.h"
+#include "support/Read_File.h"
 #include "support/Test_Host.h"
 #include "tests/rules/Rules_Test_Support.h"
 
@@ -61,8 +60,7 @@ TJpeg_Frame Read_Jpeg_Frame(const std::vector<std::uint8_t>& b) {
 }
 
 std::vector<std::uint8_t> Read_Bytes(const std::string& path) {
-  std::ifstream file(Game_Files::Real_Path(path), std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return Read_File(Game_Files::Real_Path(path));
 }
 
 class Empire_Files : public TRun_Folder_Test {

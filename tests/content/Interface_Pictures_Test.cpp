@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/Image_Files.h"
+#include "support/Read_File.h"
 
 namespace {
 
@@ -35,8 +35,7 @@ TSheet_Read Pictures_Test_Read(const fs::path& path) {
     result.Error = "missing";
     return result;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> bytes = Read_File(path);
   result.Ok = Read_Bmp(bytes.data(), bytes.size(), result.Bitmap, result.Error);
   return result;
 }

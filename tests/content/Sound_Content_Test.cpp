@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,6 +21,7 @@
 #include "rules/Datafile_Base_Parser.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "support/Read_File.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ std::uint32_t Sound_Test_Little(const std::string& bytes, std::size_t at, int si
 // The wave's format and 16-bit samples; nothing when it is no RIFF WAVE
 // file with a format chunk and a data chunk.
 std::optional<TSound_Test_Wave> Sound_Test_Read_Wave(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = Read_File<std::string>(path);
   if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
     return std::nullopt;
   }

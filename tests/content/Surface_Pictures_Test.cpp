@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/Image_Files.h"
+#include "support/Read_File.h"
 
 namespace {
 
@@ -62,8 +62,7 @@ std::vector<std::string> Surface_Test_Names() {
 }
 
 std::vector<std::uint8_t> Surface_Test_Bytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
+  return Read_File(path);
 }
 
 TEST(Surface_Pictures, EveryPlanetTypeNamesASurfacePictureThatFillsTheWell) {

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
@@ -13,14 +12,14 @@
 
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "support/Read_File.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string Worded_Read_Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return Read_File<std::string>(path);
 }
 
 // The section numbers by their names in code (the Sec:: constants).

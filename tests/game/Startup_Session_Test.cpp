@@ -105,15 +105,30 @@ struct Startup_Session : ::testing::Test {
   void Move(int x, int y) { screen.Move(x, y); }
   void Button(bool down) { screen.Press(down); }
   // The first start menu of a run plays its intro of two splash pictures: a
-  // key (Shift, which the menu itself ignores) ends it, pressed a few times
-  // in case the menu opens after the first presses, with the pointer parked
-  // on the game window's corner so the key goes there.
-  void End_Intro(int game_x, int game_y) {
+  // key (Shift, which the menu itself ignores) ends it, with the pointer
+  // parked on the game window's corner so the key goes there. A key before
+  // the menu has opened is lost, so it is pressed again, half a second
+  // apart, until the frame of the menu's button bed shows as in the
+  // reference start menu (the intro draws no frame), for 20 s at most.
+  void End_Intro(Window game, int game_x, int game_y) {
     Move(game_x + 1010, game_y + 10);
-    for (int i = 0; i < 6; ++i) {
+    TPng_Picture reference;
+    std::string failure;
+    ASSERT_TRUE(Read_Png_File(std::string(OVX_SOURCE_DIR) + "/tests/session/golden/start_menu.png",
+                              reference, failure))
+        << failure;
+    const std::size_t frame = std::size_t(676) * 1024 + 216;
+    for (int i = 0; i < 40; ++i) {
       screen.Key(XK_Shift_L);
-      Settle(500);
+      for (int look = 0; look < 5; ++look) {
+        const TPng_Picture shot = Read_Window(game);
+        if (shot.Pixels.size() == reference.Pixels.size() &&
+            (shot.Pixels[frame] & 0xFFFFFFu) == (reference.Pixels[frame] & 0xFFFFFFu))
+          return;
+        Settle(100);
+      }
     }
+    FAIL() << "the start menu did not show after its intro";
   }
   void Click(int x, int y) {
     Move(x, y);
@@ -201,7 +216,7 @@ TEST_F(Startup_Session, Closing_From_Outside_Shows_It_Again_And_Play_Opens_The_G
   const Window game = Wait_For_Window(1024, 768, 30);
   ASSERT_NE(game, 0u) << Stderr();
   Origin(game, x, y);
-  End_Intro(x, y);
+  End_Intro(game, x, y);
   const TPng_Picture frame = Read_Window(game);
   ASSERT_FALSE(frame.Pixels.empty());
   // The start menu's picture at a point away from the pointer, the name
@@ -333,7 +348,7 @@ TEST_F(Startup_Session, A_Damaged_Install_Names_The_File_That_Failed) {
       const Window game = Wait_For_Window(1024, 768, 30);
       ASSERT_NE(game, 0u) << Stderr();
       Origin(game, x, y);
-      End_Intro(x, y);
+      End_Intro(game, x, y);
       Click(x + Start_Menu_Button_X(1), y + Start_Menu_Button_Y(1));
       Click(x + (1024 - 522) / 2 + 397 + 40, y + (768 - 292) / 2 + 233 + 12);
       // The game type window (536 x 546 in the middle of the screen): its
@@ -419,7 +434,7 @@ TEST_F(Startup_Session, Start_Menu_Choices_Not_In_This_Version_Keep_The_Menu) {
   const Window game = Wait_For_Window(1024, 768, 30);
   ASSERT_NE(game, 0u) << Stderr();
   Origin(game, x, y);
-  End_Intro(x, y);
+  End_Intro(game, x, y);
   const int parked_x = x + 1000, parked_y = y + 20;
   Move(parked_x, parked_y);
   Settle(1000);

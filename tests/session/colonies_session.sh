@@ -57,7 +57,7 @@ snap menu
 click "$game" $((header_x + 60)) $((header_y + 26 + 14 * 5))
 snap view
 # Outpost's row, double-clicked: the main screen with its planet chosen.
-xdotool mousemove --sync --window "$game" 120 "$outpost_y"
+move_pointer "$game" 120 "$outpost_y"
 sleep 0.3
 xdotool click --repeat 2 --delay 80 1
 sleep 1

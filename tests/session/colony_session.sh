@@ -78,7 +78,7 @@ park "$game"
 click "$game" "$(bar_x 3)" "$bar_y"
 park "$game"
 snap systems
-xdotool mousemove --sync --window "$game" 150 "$(row_y 3)"
+move_pointer "$game" 150 "$(row_y 3)"
 sleep 0.2
 xdotool click --repeat 2 --delay 80 1
 sleep 2

@@ -87,10 +87,7 @@ report_closes() {
 
 "$writer" "$run" "$work/combat.gam" armed >"$work/place.txt" || fail "the fixture game was not written"
 start_on_last_saved_game
-click "$game" "$end_turn_x" "$end_turn_y"
-sleep 2
-# The end-of-turn warning's OK.
-answer_warning "$game"
+end_turn_past_warning
 park "$game"
 expect_pixels start_dialog 60 "$first_picture" "$second_picture"
 # Tactical: button 2.

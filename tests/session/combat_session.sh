@@ -107,10 +107,7 @@ trap 'stop_watch; session_finish' EXIT
 "$writer" "$run" "$work/combat.gam" decisive >"$work/place.txt" ||
   fail "the fixture game was not written"
 start_on_last_saved_game
-click "$game" "$end_turn_x" "$end_turn_y"
-sleep 2
-# The end-of-turn warning's OK.
-answer_warning "$game"
+end_turn_past_warning
 park "$game"
 expect_pixels start_dialog 60 "$first_picture" "$second_picture"
 # Tactical: button 2.
@@ -159,11 +156,11 @@ drag_round() {
   local left=$1 top=$2 right=$3 bottom=$4 name=$5 try step p all
   shift 5
   for ((try = 0; try < 3; ++try)); do
-    xdotool mousemove --sync --window "$game" $((left - drag_reach)) $((top - drag_reach))
+    move_pointer "$game" $((left - drag_reach)) $((top - drag_reach))
     sleep 0.2
     xdotool mousedown 1
     for ((step = 1; step <= 4; ++step)); do
-      xdotool mousemove --sync --window "$game" \
+      move_pointer "$game" \
         $((left - drag_reach + (right - left + 2 * drag_reach) * step / 4)) \
         $((top - drag_reach + (bottom - top + 2 * drag_reach) * step / 4))
       sleep 0.2

@@ -145,9 +145,7 @@ snap queued
 window_close
 park "$game"
 touch "$work/turn_after"
-click "$game" "$(bar_x 14)" "$bar_y"
-sleep 2
-answer_warning "$game"
+end_turn_past_warning
 park "$game"
 wait_for_autosave "$work/turn_after" 60 || fail "no autosave after the turn"
 sleep 2

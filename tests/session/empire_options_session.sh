@@ -74,9 +74,9 @@ end_turn() {
   local name=$1 warned=$2
   touch "$work/turn_$name"
   click "$game" "$(bar_x 14)" "$bar_y"
-  sleep 2
   if [ "$warned" = 1 ]; then
     park "$game"
+    wait_for_warning 20 || fail "no warning after the $name turn's end"
     snap "warning_$name"
     answer_warning "$game"
   fi

@@ -34,7 +34,7 @@ shot_prefix=session_fleets click_settle=0.6 park_y=745 park_settle=0.4
 session_begin fleets-session
 
 double_click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
+  move_pointer "$1" "$2" "$3"
   sleep 0.2
   xdotool click --repeat 2 --delay 80 1
   sleep 2
@@ -109,8 +109,8 @@ expect_pixels hostile_ship 10 "$foreign_owner"
 # closing question stands a line lower than without it.
 touch "$work/turn"
 click "$game" "$(bar_x 14)" "$bar_y"
-sleep 2
 park "$game"
+wait_for_warning 20 || fail "no warning after the end of the turn"
 snap warning
 python3 - "$shots/session_fleets_warning.png" "$(dirname "$0")" <<'PY' || fail "the warning names no fleet without orders"
 import sys

@@ -89,9 +89,7 @@ fight_ground_combat() {
   fail "the fixture game was not written"
 read -r _ first second < <(awk '$1 == "ground"' "$work/place.txt")
 start_on_last_saved_game
-click "$game" "$end_turn_x" "$end_turn_y"
-sleep 2
-answer_warning "$game"
+end_turn_past_warning
 park "$game"
 fight_ground_combat 1
 fight_ground_combat 2

@@ -87,35 +87,12 @@ fact() {
   awk -v kind="$1" '$1 == kind { $1 = ""; print substr($0, 2); exit }' "$work/facts.txt"
 }
 
-# The main screen of the next turn, once the event log the turn may open
-# with (a moment after the main screen on a slow build) is closed: the
-# panels show in three shots in a row, a second apart, within the seconds.
-settle_on_main_screen() {
-  local i shown=0
-  for ((i = 0; i < $1; ++i)); do
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/${shot_prefix}_main.png" >/dev/null ||
-      { sleep 1; continue; }
-    if "$panels" "$shots/${shot_prefix}_main.png" --event-log 2>/dev/null; then
-      click "$game" "$close_x" "$close_y"
-      park "$game"
-      shown=0
-    elif "$panels" "$shots/${shot_prefix}_main.png" 2>/dev/null; then
-      shown=$((shown + 1))
-      [ "$shown" -lt 3 ] || return 0
-    else
-      shown=0
-    fi
-    sleep 1
-  done
-  fail "the main screen's panels did not show after turn $turn"
-}
-
 # Ends the turn, answers its warning and reads the turn's autosave once the
 # next turn's main screen shows.
 end_turn() {
   end_turn_to_autosave "turn_$1" 120 || fail "no autosave after turn $1"
   park "$game"
-  settle_on_main_screen 60
+  settle_on_main_screen 60 || fail "the main screen's panels did not show after turn $1"
   read_autosave_facts
 }
 
@@ -205,18 +182,9 @@ sed -i 's/^"Autosave Interval"=integer:.*/"Autosave Interval"=integer:1/' "$regi
 start_program
 play_from_startup
 end_intro
-sleep 1
-click "$game" $((231 + 64)) $((688 + 13))
-click "$game" $(((1024 - 522) / 2 + 397 + 40)) $(((768 - 292) / 2 + 233 + 12))
-sleep 0.5
-click "$game" $(((1024 - 536) / 2 + 24 + 100)) $(((768 - 546) / 2 + 45 + 20 + 10))
-click "$game" $(((1024 - 536) / 2 + 308 + 45)) $(((768 - 546) / 2 + 485 + 13))
-sleep 3
-click "$game" $((24 + 120)) $((70 + 17))
-click "$game" $((816 + 45)) $((729 + 13))
+quick_start_standard_game
 park "$game"
-expect_main_screen 150
-close_event_log_if_shown
+settle_on_main_screen 150 || fail "the main screen's panels did not show after the quick start"
 echo "$session: the quick start's main screen $(elapsed) s in"
 
 # 3. The colonies list's Go To chooses the home planet; its construction
@@ -280,7 +248,7 @@ read -r _ first_icon _ <<<"$(fact icons)"
 [ "$first_icon" = "$marked_icon" ] ||
   fail "the saved game's ship has not the marked icon first: $(fact icons)"
 ship_panel ship_marked
-xdotool mousemove --sync --window "$game" "$icon_x" "$icon_y"
+move_pointer "$game" "$icon_x" "$icon_y"
 sleep 2
 snap ship_help
 "$top_panel" --help-box "$shots/${shot_prefix}_ship_marked.png" \

@@ -33,23 +33,10 @@ thread_ticks() {
 }
 
 start_program
-startup=$(window_of 720x540) || fail "no start-up dialog"
-click "$startup" 572 $((278 + 15))
-game=$(window_of 1024x768) || fail "no game window after play"
+play_from_startup
 park "$game" 1010 10
 end_intro
-sleep 1
-click "$game" $((231 + 64)) $((688 + 13))
-click "$game" $(((1024 - 522) / 2 + 397 + 40)) $(((768 - 292) / 2 + 233 + 12))
-sleep 0.5
-click "$game" $(((1024 - 536) / 2 + 24 + 100)) $(((768 - 546) / 2 + 45 + 20 + 10))
-click "$game" $(((1024 - 536) / 2 + 308 + 45)) $(((768 - 546) / 2 + 485 + 13))
-park "$game" 1010 10
-sleep 4
-click "$game" $((24 + 120)) $((70 + 17))
-park "$game" 1010 10
-sleep 1
-click "$game" $((816 + 45)) $((729 + 13))
+quick_start_standard_game
 ok_clicked=$(date +%s.%N)
 for ((i = 0; i < 600; ++i)); do
   "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/idle_probe_main_screen.png" >/dev/null &&

@@ -86,7 +86,7 @@ window_on() {
 # A click at a point of the machine's window.
 declare -A window_of
 tap() {
-  on "$1" xdotool mousemove --sync --window "${window_of[$1]}" "$2" "$3"
+  on "$1" xdotool mousemove --window "${window_of[$1]}" "$2" "$3"
   sleep 0.2
   on "$1" xdotool click 1
   sleep 0.4
@@ -129,6 +129,14 @@ until_file() {
 panel() { echo 903 $((20 + 35 * ($1 - 1) + 14)); }
 enabled() { echo "960,$((20 + 35 * ($1 - 1) + 14)),263A58"; }
 box_ok="593 485"
+# The game set-up's page column: the jewel of the chosen page (the
+# multiplayer page's at (820, 139)) is lit cyan, the others' purple.
+multiplayer_chosen=820,139,3CC8D2
+# The start menu's button bed frame, which the intro does not show, and the
+# well under a message box's text, in the colours of their pictures.
+ui=$(dirname "$ovx_built")/pictures/ui
+menu_frame="216,676,$(colour_of "$ui/Dlg_Intro.bmp" 216 676)"
+warning_well="$((251 + 30)),$((238 + 200)),$(colour_of "$ui/Dlg_MessageBox.bmp" 30 200)"
 # The status bar's first field shows the logo of the empire played: each
 # machine's own (the logos make_empire chooses), by a pixel of its colour.
 declare -A own_empire=([a]="4,4,C88C28" [b]="4,4,5A6EC8" [h]="4,4,787882")
@@ -153,11 +161,13 @@ to_game_setup() {
   window_of[$m]=$(window_on "$m" 720x540)
   tap "$m" 572 293
   window_of[$m]=$(window_on "$m")
-  for ((i = 0; i < 6; ++i)); do
+  # A key ends the intro; pressed again until the frame of the menu's
+  # button bed shows, as a key before the menu has opened is lost.
+  for ((i = 0; i < 40; ++i)); do
     on "$m" xdotool key shift
-    sleep 0.5
+    until_on "$m" "$menu_frame" 0.5 && break
   done
-  sleep 1
+  [ "$i" -lt 40 ] || fail "the start menu of machine $m did not show after its intro"
   tap "$m" 440 701
   sleep 1.5
   tap "$m" 697 485
@@ -171,6 +181,11 @@ to_game_setup() {
 # machines, as host (row 446) or joining (row 472).
 multiplayer_choices() {
   tap "$1" 900 139
+  # The page shows once its jewel in the column is lit as the chosen one's
+  # (a loaded machine may take a while; a click before would fall on the
+  # page left).
+  on "$1" xdotool mousemove --window "${window_of[$1]}" 150 300
+  until_on "$1" "$multiplayer_chosen" 30 || fail "the multiplayer page did not show on machine $1"
   tap "$1" 312 238
   tap "$1" 312 342
   tap "$1" 312 "$2"
@@ -283,6 +298,17 @@ date_of() {
   "$facts" "${program_of[h]}" "$1" 2>"$work/facts_error.txt" | awk '$1 == "date" { print $2 }'
 }
 
+# Waits up to the seconds for the machine's main screen, its five panels.
+until_main_screen_on() {
+  local end=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$end" ]; do
+    on "$1" "$shot" --pid "${pid_of[$1]}" --size 1024x768 --wait 5 "$work/main_$1.png" \
+      >/dev/null && "$panels" "$work/main_$1.png" 2>/dev/null && return 0
+    sleep 0.5
+  done
+  fail "machine $1 shows no main screen within $2 s"
+}
+
 # The machine's main screen in the turn, its shot kept; from the second
 # turn on its status bar's date differs from the turn before's.
 show_date() {
@@ -295,10 +321,11 @@ show_date() {
     fail "machine $1 does not show the next date in turn $2"
 }
 
-# The main screen's end turn (the button bar's 14th) and its warning's OK.
+# The main screen's end turn (the button bar's 14th) and, once it shows,
+# its warning's OK.
 end_turn_on() {
   tap "$1" "$(bar_x 14)" "$bar_y"
-  sleep 2
+  until_on "$1" "$warning_well" 20 || fail "no warning on machine $1 after the end of the turn"
   # shellcheck disable=SC2086
   tap "$1" $box_ok
 }
@@ -308,7 +335,7 @@ end_turn_on() {
 # file reaches the host.
 player_view() {
   press_when_enabled "$1" 10 60
-  sleep 4
+  until_main_screen_on "$1" 60
   show_date "$1" "$2"
 }
 player_turn() {
@@ -339,7 +366,7 @@ host_view() {
   sleep 1
   # shellcheck disable=SC2086
   tap h $box_ok
-  sleep 4
+  until_main_screen_on h 60
   show_date h "$1"
 }
 host_turn() {

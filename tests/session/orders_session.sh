@@ -52,9 +52,7 @@ convert_left=$(((1024 - 818) / 2)) convert_top=$(((768 - 760) / 2))
 # facts_NAME.txt.
 end_turn() {
   touch "$work/turn_$1"
-  click "$game" "$(bar_x 14)" "$bar_y"
-  sleep 2
-  answer_warning "$game"
+  end_turn_past_warning
   park "$game"
   wait_for_autosave "$work/turn_$1" 60 || fail "no autosave after the $1 turn"
   sleep 2

@@ -2,7 +2,7 @@
 """Tells whether the main screen's five panels show in a 1024 x 768 shot.
 
 Usage: panels_shown.py SHOT.png [--date-differs EARLIER.png] [--prompt-over EARLIER.png]
-                        [--verbose]
+                        [--or-event-log] [--verbose]
        panels_shown.py SHOT.png --computer-turn [--verbose]
        panels_shown.py SHOT.png --event-log [--verbose]
 
@@ -22,7 +22,9 @@ the way down, and under it the movement's green bar from its first column,
 each column in its level of the gradient.
 
 With --event-log the shot must show the event log window instead: the grey
-band of its list's column headings across the left of the screen.
+band of its list's column headings across the left of the screen. With
+--or-event-log a shot of the event log ends the check with exit code 3
+before the panels are looked at, so that one reading of a shot tells both.
 """
 import struct
 import sys
@@ -237,6 +239,9 @@ def main():
             print("panels_shown: not shown: the event log", file=sys.stderr)
             return 1
         return 0
+    if ("--or-event-log" in sys.argv and
+            panel_share(rows, step, LOG_HEADINGS, is_heading_grey) >= LOG_HEADINGS_SHARE_NEEDED):
+        return 3
     missing = []
     for name, rect in PANELS.items():
         share = panel_share(rows, step, rect, is_lit)

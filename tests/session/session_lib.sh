@@ -167,27 +167,86 @@ play_from_startup() {
 }
 
 # The first start menu of a run plays its intro of two splash pictures: a
-# key (Shift, which the menu itself ignores) ends it, pressed a few times in
-# case the menu opens after the first presses.
+# key (Shift, which the menu itself ignores) ends it. A key pressed before
+# the menu has opened is lost, so it is pressed again, half a second apart,
+# until the frame of the menu's button bed shows (the intro draws no frame)
+# or 20 s have passed.
 end_intro() {
-  local i
-  for ((i = 0; i < 6; ++i)); do
+  local frame i
+  frame="216,676,$(colour_of "$run/pictures/ui/Dlg_Intro.bmp" 216 676)"
+  for ((i = 0; i < 40; ++i)); do
     xdotool key shift
-    sleep 0.5
+    "$shot" --pid "$pid" --size 1024x768 --wait 0.5 "$work/intro.png" --until "$frame" \
+      >/dev/null 2>&1 && return 0
   done
+  fail "the start menu did not show after its intro"
 }
 
-# The program started, played, its intro ended, and the last saved game
-# loaded by the start menu's third item; the event log the game may open
-# with is closed.
-start_on_last_saved_game() {
+# The start menu's third item loads the last saved game, once the program is
+# started, played and its intro ended.
+load_last_saved_game() {
   start_program
   play_from_startup
   end_intro
-  sleep 1
   click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
-  sleep 8
-  close_event_log_if_shown
+}
+
+# The last saved game loaded (see load_last_saved_game), once its main
+# screen has settled with the event log the game may open with closed.
+start_on_last_saved_game() {
+  load_last_saved_game
+  settle_on_main_screen 90 || fail "the main screen did not show after the saved game loaded"
+}
+
+# Waits up to the seconds for the main screen to settle: its five panels
+# show in every shot over two seconds. The event log a turn opens by itself
+# (a moment after the main screen on a slow build) is closed on the way
+# with its Close button. The last shot is kept as the step main's picture.
+settle_on_main_screen() {
+  local end=$((SECONDS + $1)) since='' now state main="$shots/${shot_prefix}_main.png"
+  while [ "$SECONDS" -lt "$end" ]; do
+    now=${EPOCHREALTIME/./}
+    state=1
+    if "$shot" --pid "$pid" --size 1024x768 --wait 5 "$main" >/dev/null; then
+      "$panels" "$main" --or-event-log 2>/dev/null && state=0 || state=$?
+    fi
+    if [ "$state" = 3 ]; then
+      click "$game" "$close_x" "$close_y"
+      park "$game"
+      since=
+    elif [ "$state" = 0 ]; then
+      since=${since:-$now}
+      [ $((now - since)) -lt 2000000 ] || return 0
+    else
+      since=
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+
+# A quick start from the start menu: its first button, No to the set-up
+# question (the short set-up; the box is centred, No its right button), the
+# game type window's second row (the standard game; the window is 536 x 546,
+# centred, its rows 20 high from (24, 45)) and OK; once the reload has
+# filled the quick start window's list (the first empire's emblem shows as
+# in the reference picture), its first empire and OK. The galaxy is then
+# being made.
+quick_start_standard_game() {
+  local left=$(((1024 - 536) / 2)) top=$(((768 - 546) / 2)) type_window emblem
+  type_window="$((left + 12)),$((top + 520)),$(colour_of "$run/pictures/ui/Dlg_Select_GameType.bmp" 12 520)"
+  emblem="28,75,$(shot_colour_of "$session_folder/golden/quick_start.png" 28 75)"
+  click "$game" $((231 + 64)) $((688 + 13))
+  click "$game" $(((1024 - 522) / 2 + 397 + 40)) $(((768 - 292) / 2 + 233 + 12))
+  "$shot" --pid "$pid" --size 1024x768 --wait 10 "$work/game_type.png" --until "$type_window" \
+    >/dev/null 2>&1 || fail "no game type window after the set-up question"
+  click "$game" $((left + 24 + 100)) $((top + 45 + 20 + 10))
+  click "$game" $((left + 308 + 45)) $((top + 485 + 13))
+  park "$game" 1010 10
+  "$shot" --pid "$pid" --size 1024x768 --wait 60 "$work/quick_start.png" --until "$emblem" \
+    >/dev/null 2>&1 || fail "the quick start window's list did not fill"
+  click "$game" $((24 + 120)) $((70 + 17))
+  click "$game" $((816 + 45)) $((729 + 13))
 }
 
 # The exit status of the program, in exit_code, once it has ended within the
@@ -222,10 +281,19 @@ quit_by_game_menu() {
 
 # ---- Input ----
 
+# Moves the pointer to a point of the window. Not with xdotool's --sync:
+# given a window, it waits for a motion that never comes when the pointer
+# stands there already (for many seconds, until something else moves it).
+# The move is as sure without it: xdotool ends by syncing with the X server,
+# which has then moved the pointer and sent the motion to the program.
+move_pointer() {
+  xdotool mousemove --window "$1" "$2" "$3"
+}
+
 # Moves the pointer to a point of the window and clicks there (button 1
 # unless another is given).
 click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
+  move_pointer "$1" "$2" "$3"
   sleep 0.2
   xdotool click "${4:-1}"
   sleep "$click_settle"
@@ -233,7 +301,7 @@ click() {
 
 # Parks the pointer at the point, or where it is over no control.
 park() {
-  xdotool mousemove --sync --window "$1" "${2:-$park_x}" "${3:-$park_y}"
+  move_pointer "$1" "${2:-$park_x}" "${3:-$park_y}"
   sleep "$park_settle"
 }
 
@@ -248,6 +316,22 @@ panel_y() { echo $((20 + 35 * ($1 - 1) + 14)); }
 close_x=$((867 + 45)) close_y=$((729 + 13))
 answer_warning() {
   click "$1" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+}
+# The warning box shows (the well under its text, whose colour is the box
+# picture's) within the seconds.
+wait_for_warning() {
+  local well
+  well="$((251 + 30)),$((238 + 200)),$(colour_of "$run/pictures/ui/Dlg_MessageBox.bmp" 30 200)"
+  "$shot" --pid "$pid" --size 1024x768 --wait "$1" "$work/warning.png" --until "$well" \
+    >/dev/null 2>&1
+}
+# The button bar's 14th button ends the turn; once its warning shows (its
+# shot kept as the step NAME first, when named), OK answers it.
+end_turn_past_warning() {
+  click "$game" "$end_turn_x" "$end_turn_y"
+  wait_for_warning 20 || fail "no warning after the end of the turn"
+  [ -z "${1:-}" ] || snap "$1"
+  answer_warning "$game"
 }
 
 # Places in a combat (from the fixture's shots): the status bar's first
@@ -300,6 +384,18 @@ print("%02X%02X%02X" % (d[p + 2], d[p + 1], d[p]))
 PY
 }
 
+# The colour (RRGGBB) of a pixel of a PNG shot, such as a reference picture.
+shot_colour_of() {
+  python3 - "$session_folder" "$1" "$2" "$3" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from panels_shown import read_png
+_, _, step, rows = read_png(sys.argv[2])
+x, y = int(sys.argv[3]), int(sys.argv[4])
+print("%02X%02X%02X" % tuple(rows[y][x * step:x * step + 3]))
+PY
+}
+
 # The game window's shot, kept as the step's picture.
 snap() {
   if [ "$snap_parks" = 1 ]; then
@@ -310,22 +406,42 @@ snap() {
     fail "no window for the $1"
 }
 
-# The window shows all the pixels (X,Y,RRGGBB) within the seconds; the last
-# shot is kept as the step's picture.
+# The window shows all the pixels (X,Y,RRGGBB) within the seconds, each
+# read back until it shows for up to a second; the shot that showed the
+# last of them is kept as the step's picture, so that what the step reads
+# from it is at least as late as the pixels it waited for.
 expect_pixels() {
-  local name=$1 seconds=$2 p i all
+  local name=$1 seconds=$2 p all end
   shift 2
-  for ((i = 0; i < seconds; ++i)); do
+  end=$((SECONDS + seconds))
+  while :; do
+    if [ "$snap_parks" = 1 ]; then
+      park "$game"
+      sleep 0.5
+    fi
     all=1
-    snap "$name"
     for p in "$@"; do
-      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$p" \
-        >/dev/null 2>&1 || all=0
+      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$shots/${shot_prefix}_$name.png" \
+        --until "$p" >/dev/null 2>&1 || { all=0; break; }
     done
     [ $all = 1 ] && return 0
-    sleep 1
+    [ "$SECONDS" -lt "$end" ] || break
   done
-  fail "the $name did not show within $seconds s"
+  fail "the $name did not show within $seconds s (wanted $*)"
+}
+
+# The rectangle (X Y W H) of the window differs from that of the earlier
+# shot within the seconds (see shot_differs.py): the program has drawn what
+# a step asked for. The last shot is kept in the file.
+expect_change() {
+  local earlier=$1 file=$2 end=$((SECONDS + $3))
+  shift 3
+  while [ "$SECONDS" -lt "$end" ]; do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$file" >/dev/null &&
+      "$session_folder/shot_differs.py" "$earlier" "$file" "$@" && return 0
+    sleep 0.3
+  done
+  return 1
 }
 
 # The window stops showing the pixel (X,Y,RRGGBB) within the seconds: it is
@@ -351,12 +467,12 @@ newest_autosave() {
 
 # Waits up to the seconds for an autosave written after the file: in newest.
 wait_for_autosave() {
-  local i
+  local end=$((SECONDS + $2))
   newest=
-  for ((i = 0; i < $2; ++i)); do
+  while [ "$SECONDS" -lt "$end" ]; do
     newest=$(newest_autosave "$1")
     [ -z "$newest" ] || return 0
-    sleep 1
+    sleep 0.25
   done
   return 1
 }
@@ -367,10 +483,7 @@ wait_for_autosave() {
 # marks the turn's start.
 end_turn_to_autosave() {
   touch "$work/$1"
-  click "$game" "$(bar_x 14)" "$bar_y"
-  sleep 2
-  [ -z "${3:-}" ] || snap "$3"
-  answer_warning "$game"
+  end_turn_past_warning "${3:-}"
   wait_for_autosave "$work/$1" "$2"
 }
 

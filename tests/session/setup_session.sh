@@ -56,7 +56,7 @@ file_load() { click "$game" $(((1024 - 536) / 2 + 308 + 45)) $(((768 - 546) / 2 
 empire_row() { click "$game" 500 $((97 + 34 * ($1 - 1))); }
 wheel_down() {
   local i
-  xdotool mousemove --sync --window "$game" 530 600
+  move_pointer "$game" 530 600
   for ((i = 0; i < $1; ++i)); do
     xdotool click 5
     sleep 0.1
@@ -99,7 +99,6 @@ done
 start_program
 play_from_startup
 end_intro
-sleep 1
 # New Game (the menu's second button), the detailed set-up, Standard Game.
 click "$game" $((231 + 145 + 64)) $((688 + 13))
 park "$game"
@@ -227,7 +226,7 @@ pid=
   fail "the fixture game was not written"
 facts_of "$saves/apart.gam" facts_apart.txt
 read -r _ apart_date apart_step < <(grep '^date ' "$work/facts_apart.txt")
-start_on_last_saved_game
+load_last_saved_game
 # The free login: the game master's entry (the third row, rows 34 apart
 # from 154) and the master password; then the turn ends at once.
 expect_pixels free_login 90 "$login_frame"

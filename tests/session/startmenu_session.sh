@@ -23,28 +23,9 @@ source "$(dirname "$0")/session_lib.sh"
 session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 shots=$3
-park_x=1010 park_y=10
+park_x=1010 park_y=10 shot_prefix=startmenu
 session_begin startmenu
 ui=$program/pictures/ui
-
-# The window shows every pixel (x,y,RRGGBB) within the seconds, looked for
-# twice a second; the last shot is kept as the step's picture.
-expect_pixels() {
-  local name=$1 seconds=$2 i p all
-  shift 2
-  for ((i = 0; i < seconds * 2; ++i)); do
-    all=1
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/startmenu_$name.png" >/dev/null ||
-      fail "no window for the $name"
-    for p in "$@"; do
-      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$p" \
-        >/dev/null 2>&1 || all=0
-    done
-    [ $all = 1 ] && return 0
-    sleep 0.5
-  done
-  fail "the $name does not show (wanted $*)"
-}
 
 start_program
 play_from_startup

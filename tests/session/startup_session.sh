@@ -256,21 +256,24 @@ read_home_and_empty_sector() {
 # without the log for 5 s (a slow build shows the new date before the log).
 event_logs_closed=0
 close_event_log_at_turn_start() {
-  local seconds=$1 earlier=$2 i later=0
-  for ((i = 0; i < seconds; ++i)); do
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_event_log.png" >/dev/null ||
-      { sleep 1; continue; }
-    if "$panels" "$shots/session_event_log.png" --event-log 2>/dev/null; then
+  local end=$((SECONDS + $1)) earlier=$2 since='' now state log=$shots/session_event_log.png
+  while [ "$SECONDS" -lt "$end" ]; do
+    now=${EPOCHREALTIME/./}
+    state=1
+    if "$shot" --pid "$pid" --size 1024x768 --wait 5 "$log" >/dev/null; then
+      "$panels" "$log" --date-differs "$earlier" --or-event-log 2>/dev/null && state=0 || state=$?
+    fi
+    if [ "$state" = 3 ]; then
       window_close "$game"
       park "$game" 1010 300
       event_logs_closed=$((event_logs_closed + 1))
       return 0
     fi
-    if "$panels" "$shots/session_event_log.png" --date-differs "$earlier" 2>/dev/null; then
-      later=$((later + 1))
-      [ "$later" -lt 5 ] || return 0
+    if [ "$state" = 0 ]; then
+      since=${since:-$now}
+      [ $((now - since)) -lt 5000000 ] || return 0
     fi
-    sleep 1
+    sleep 0.5
   done
 }
 
@@ -286,7 +289,7 @@ computer_turns_shown=0
 end_turn() {
   local name=$1 earlier=$2
   button_bar_button "$game" 14
-  sleep 1
+  wait_for_warning 20 || fail "no warning after ending turn $name"
   "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_end_turn_prompt_$name.png" >/dev/null
   local turn_shot=$shots/session_computer_turn_$name.png shooter
   "$shot" --pid "$pid" --size 1024x768 --wait 60 "$turn_shot" --until 185,283,006400 \
@@ -399,7 +402,7 @@ sector_list_cell "$game" "$ship_cell"
 park "$game" 1010 300
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_ship_chosen.png" >/dev/null
 orders_button "$game" 1
-xdotool mousemove --sync --window "$game" "$empty_x" "$empty_y"
+move_pointer "$game" "$empty_x" "$empty_y"
 sleep 0.5
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_move_prompt.png" >/dev/null
 "$panels" "$shots/session_move_prompt.png" --prompt-over "$shots/session_ship_chosen.png" ||
@@ -480,7 +483,6 @@ game=$(window_of 1024x768) || fail "no game window after play"
 park "$game" 1010 10
 end_intro
 # The menu as before, but Continue now leads to the game saved last.
-sleep 2
 start_menu_button "$game" 4
 park "$game" 1010 10
 sleep 1

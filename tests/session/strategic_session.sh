@@ -34,10 +34,7 @@ values=$(dirname "$0")/values_shown.py
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
 start_on_last_saved_game
-click "$game" "$end_turn_x" "$end_turn_y"
-sleep 2
-# The end-of-turn warning's OK.
-answer_warning "$game"
+end_turn_past_warning
 park "$game"
 expect_pixels start_dialog 60 "$first_picture" "$second_picture"
 # Strategic: button 1.
@@ -51,11 +48,16 @@ expect_pixels strategic_window 30 "$panel_x,$(panel_y 18),263A58"
 # A right click on the person's ship, the second card of the attackers'
 # list after the home planet's, opens that ship's combat report over the
 # window, on its damage page with the ship's deck plan and damage summary;
-# its Close closes it.
-click "$game" $((22 + 111 + 3 + 55)) 376 3
-park "$game"
-"$shot" --pid "$pid" --size 1024x768 --wait 20 "$shots/session_strategic_card_report.png" \
-  --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a right click on a card"
+# its Close closes it. A click that comes while the window is still getting
+# ready is lost (the cards show before it takes input on a loaded machine):
+# then it is clicked again.
+for ((try = 1; try <= 3; ++try)); do
+  click "$game" $((22 + 111 + 3 + 55)) 376 3
+  park "$game"
+  "$shot" --pid "$pid" --size 1024x768 --wait 10 "$shots/session_strategic_card_report.png" \
+    --until "$report_title" >/dev/null 2>&1 && break
+done
+[ "$try" -le 3 ] || fail "no report frame after a right click on a card"
 "$values" "$shots/session_strategic_card_report.png" 600 230 150 14 630 614 50 14 ||
   fail "the card's report shows no damage summary"
 click "$game" 689 718

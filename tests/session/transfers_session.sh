@@ -68,8 +68,11 @@ home_planet=$(awk '$1 == "units" && $3 == 4 { print $2 }' "$work/fixture.txt")
 
 start_on_last_saved_game
 snap loaded
+# The minimap's home system mark: the system view draws the home system.
 click "$game" 221 721
 park "$game"
+expect_change "$shots/session_transfers_loaded.png" "$work/home_system.png" 30 320 120 380 300 ||
+  fail "the home system did not show after the minimap's mark"
 home_sector_list
 sector_list_cell "$transport_cell"
 park "$game"
@@ -107,9 +110,7 @@ dialog_click $((675 + 48)) $((722 + 15))
 park "$game"
 snap closed
 touch "$work/turn_after"
-click "$game" "$(bar_x 14)" "$bar_y"
-sleep 2
-answer_warning "$game"
+end_turn_past_warning
 park "$game"
 wait_for_autosave "$work/turn_after" 60 || fail "no autosave after the turn"
 sleep 2
