@@ -3,6 +3,9 @@
 // unchanged (OpenGL reads them as columns, which is the transpose it needs);
 // the projection is followed by a change of depth from 0..1 to -1..1.
 // Front faces are the ones that look clockwise on the screen, as in Direct3D.
+// OpenGL is called only for the states a draw changes; every state is set
+// again after a frame is shown, as others may share the context between
+// frames.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -10,10 +13,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 #include "platform/Display_Device.h"
 #include "platform/Display_GL_Names.h"
+#include "platform/Display_GL_State.h"
 
 namespace {
 
@@ -140,6 +145,23 @@ constexpr SDL_Key_Code SDL_Keyboard_Codes[] = {
     {SDL_SCANCODE_APPLICATION, 0xDD},
 };
 
+// What OpenGL's lights and material were set from, held as bytes.
+struct TSDL_Lights_Set {
+  D3DCOLOR Ambient = 0;
+  bool Specular = false;
+  D3DMATERIAL7 Material;
+  std::array<D3DLIGHT7, TDisplay_Device::Max_Lights> Lights;
+  std::array<bool, TDisplay_Device::Max_Lights> On{};
+  D3DMATRIX View;
+};
+
+bool Same_Lights(const TSDL_Lights_Set& a, const TSDL_Lights_Set& b) {
+  return a.Ambient == b.Ambient && a.Specular == b.Specular && a.On == b.On &&
+         std::memcmp(&a.Material, &b.Material, sizeof a.Material) == 0 &&
+         std::memcmp(a.Lights.data(), b.Lights.data(), sizeof a.Lights) == 0 &&
+         std::memcmp(&a.View, &b.View, sizeof a.View) == 0;
+}
+
 class TDisplay_SDL_Device : public TDisplay_Device {
  public:
   TDisplay_SDL_Device(SDL_Window* window, SDL_GLContext context)
@@ -252,18 +274,15 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     GLbitfield bits = 0;
     if (flags & D3DCLEAR_TARGET) bits |= GL_COLOR_BUFFER_BIT;
     if (flags & D3DCLEAR_ZBUFFER) bits |= GL_DEPTH_BUFFER_BIT;
-    glDepthMask(GL_TRUE);
-    glEnable(GL_SCISSOR_TEST);
+    m_gl.Depth_Mask(true);
+    m_gl.Enable(GL_SCISSOR_TEST, !rects.empty());
     const int height = static_cast<int>(Client_Height);
     for (const D3DRECT& r : rects) {
       glScissor(r.x1, height - r.y2, std::max(0, r.x2 - r.x1), std::max(0, r.y2 - r.y1));
       glClear(bits);
     }
-    if (rects.empty()) {
-      glDisable(GL_SCISSOR_TEST);
-      glClear(bits);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    if (rects.empty()) glClear(bits);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
   }
 
   void Backend_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
@@ -284,8 +303,6 @@ class TDisplay_SDL_Device : public TDisplay_Device {
       glDrawElements(mode, static_cast<GLsizei>(index_count), GL_UNSIGNED_SHORT, indices);
     else
       glDrawArrays(mode, 0, static_cast<GLsizei>(vertex_count));
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
   }
 
   // The vertices as client arrays in their own layout: position, texture
@@ -294,20 +311,20 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   // alone, that colour with each vertex's own alpha.
   void Set_Vertex_Arrays(bool lit, bool ambient_only, const void* vertices,
                          std::uint32_t vertex_count) {
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    m_gl.Client_Array(GL_VERTEX_ARRAY, true);
+    m_gl.Client_Array(GL_TEXTURE_COORD_ARRAY, true);
+    m_gl.Client_Array(GL_NORMAL_ARRAY, lit);
+    m_gl.Client_Array(GL_COLOR_ARRAY, !lit);
     if (lit) {
       const auto* v = static_cast<const D3DVERTEX*>(vertices);
       glVertexPointer(3, GL_FLOAT, sizeof(D3DVERTEX), &v->x);
       glNormalPointer(GL_FLOAT, sizeof(D3DVERTEX), &v->nx);
       glTexCoordPointer(2, GL_FLOAT, sizeof(D3DVERTEX), &v->tu);
-      glEnableClientState(GL_NORMAL_ARRAY);
       return;
     }
     const auto* v = static_cast<const D3DLVERTEX*>(vertices);
     glVertexPointer(3, GL_FLOAT, sizeof(D3DLVERTEX), &v->x);
     glTexCoordPointer(2, GL_FLOAT, sizeof(D3DLVERTEX), &v->tu);
-    glEnableClientState(GL_COLOR_ARRAY);
     if (!ambient_only) {
       glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, sizeof(D3DLVERTEX), &v->color);
       return;
@@ -346,6 +363,8 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     if (!Gamma_Ramp_Normal()) Apply_Gamma();
     if (m_keep_frames) Capture();
     SDL_GL_SwapWindow(m_window);
+    m_gl.Forget();
+    m_lights_set.reset();
   }
 
   void Backend_Texture_Changed(int texture) override {
@@ -353,12 +372,14 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     GLuint& name = m_gl_textures[texture - 1];
     const TDisplay_Texture& t = m_textures[texture - 1];
     if (!t.Used) {
-      if (name) glDeleteTextures(1, &name);
-      name = 0;
+      Delete_Texture(name);
       return;
     }
-    if (!name) glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
+    if (!name) {
+      glGenTextures(1, &name);
+      m_gl.Texture_Made(name);
+    }
+    m_gl.Bind_Texture(name);
     // A mip-map chain samples between its levels; the levels it lacks below
     // its smallest are never read.
     const auto levels = static_cast<GLint>(t.Smaller_Levels.size());
@@ -377,10 +398,14 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   }
 
   void Backend_Textures_Lost() override {
-    for (GLuint& name : m_gl_textures) {
-      if (name) glDeleteTextures(1, &name);
-      name = 0;
-    }
+    for (GLuint& name : m_gl_textures) Delete_Texture(name);
+  }
+
+  void Delete_Texture(GLuint& name) {
+    if (!name) return;
+    glDeleteTextures(1, &name);
+    m_gl.Texture_Deleted(name);
+    name = 0;
   }
 
   // The page goes up as a texture of its own pixels: its top byte is the
@@ -393,25 +418,24 @@ class TDisplay_SDL_Device : public TDisplay_Device {
         page.Memory.size() < std::size_t(page.Pitch) * page.Height)
       return;
     Upload_Page(page, area);
-    glViewport(0, static_cast<GLint>(Client_Height) - static_cast<GLint>(page.Height),
-               static_cast<GLsizei>(page.Width), static_cast<GLsizei>(page.Height));
-    glDepthRange(0, 1);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_LESS, 0.5f);
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);  // the frame keeps its alpha
+    m_gl.Viewport(0, static_cast<GLint>(Client_Height) - static_cast<GLint>(page.Height),
+                  static_cast<GLsizei>(page.Width), static_cast<GLsizei>(page.Height));
+    m_gl.Depth_Range(0, 1);
+    const D3DMATRIX identity = Identity_Matrix();
+    m_gl.Load_Matrix(GL_PROJECTION, &identity._11);
+    m_gl.Load_Matrix(GL_MODELVIEW, &identity._11);
+    m_gl.Enable(GL_DEPTH_TEST, false);
+    m_gl.Depth_Mask(false);
+    m_gl.Enable(GL_LIGHTING, false);
+    m_gl.Enable(GL_BLEND, false);
+    m_gl.Enable(GL_CULL_FACE, false);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
+    m_gl.Polygon_Mode(GL_FILL);
+    m_gl.Enable(GL_ALPHA_TEST, true);
+    m_gl.Alpha_Func(GL_LESS, 0.5f);
+    m_gl.Enable(GL_TEXTURE_2D, true);
+    m_gl.Texture_Env(GL_REPLACE);
+    m_gl.Alpha_Write(false);  // the frame keeps its alpha
     const float w = static_cast<float>(page.Width), h = static_cast<float>(page.Height);
     const float s0 = area.left / w, s1 = area.right / w, t0 = area.top / h, t1 = area.bottom / h;
     const float x0 = 2 * s0 - 1, x1 = 2 * s1 - 1, y0 = 1 - 2 * t0, y1 = 1 - 2 * t1;
@@ -426,11 +450,11 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     glVertex2f(x1, y1);
     glEnd();
     // Apply_States sets every other state it draws with before each draw.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glDepthMask(GL_TRUE);
+    m_gl.Alpha_Write(true);
+    m_gl.Texture_Env(GL_MODULATE);
+    m_gl.Enable(GL_ALPHA_TEST, false);
+    m_gl.Enable(GL_TEXTURE_2D, false);
+    m_gl.Depth_Mask(true);
   }
 
   void Backend_Read_Input() override {
@@ -491,36 +515,36 @@ class TDisplay_SDL_Device : public TDisplay_Device {
 
   void Apply_Viewport() {
     const int height = static_cast<int>(Client_Height);
-    glViewport(static_cast<GLint>(m_viewport.dwX),
-               height - static_cast<GLint>(m_viewport.dwY + m_viewport.dwHeight),
-               static_cast<GLsizei>(m_viewport.dwWidth), static_cast<GLsizei>(m_viewport.dwHeight));
-    glDepthRange(m_viewport.dvMinZ, m_viewport.dvMaxZ);
+    m_gl.Viewport(static_cast<GLint>(m_viewport.dwX),
+                  height - static_cast<GLint>(m_viewport.dwY + m_viewport.dwHeight),
+                  static_cast<GLsizei>(m_viewport.dwWidth),
+                  static_cast<GLsizei>(m_viewport.dwHeight));
+    m_gl.Depth_Range(m_viewport.dvMinZ, m_viewport.dvMaxZ);
   }
 
   void Apply_States(bool lit) {
     Apply_Viewport();
     const auto& rs = m_render_states;
-    const auto enable = [](GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); };
-    enable(GL_DEPTH_TEST, rs[D3DRENDERSTATE_ZENABLE] != 0);
-    glDepthMask(rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
-    glDepthFunc(Display_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]));
-    enable(GL_BLEND, rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0);
+    m_gl.Enable(GL_DEPTH_TEST, rs[D3DRENDERSTATE_ZENABLE] != 0);
+    m_gl.Depth_Mask(rs[D3DRENDERSTATE_ZWRITEENABLE] != 0);
+    m_gl.Depth_Func(Display_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]));
+    m_gl.Enable(GL_BLEND, rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0);
     std::uint32_t src = rs[D3DRENDERSTATE_SRCBLEND], dst = rs[D3DRENDERSTATE_DESTBLEND];
     if (src == D3DBLEND_BOTHSRCALPHA || src == D3DBLEND_BOTHINVSRCALPHA) dst = src;
-    glBlendFunc(Display_GL_Blend(src, true), Display_GL_Blend(dst, false));
-    enable(GL_ALPHA_TEST, rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0);
-    glAlphaFunc(Display_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]),
-                static_cast<GLfloat>(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f);
+    m_gl.Blend_Func(Display_GL_Blend(src, true), Display_GL_Blend(dst, false));
+    m_gl.Enable(GL_ALPHA_TEST, rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0);
+    m_gl.Alpha_Func(Display_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]),
+                    static_cast<GLfloat>(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f);
     const std::uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];
-    enable(GL_CULL_FACE, cull != D3DCULL_NONE);
-    glFrontFace(GL_CW);
-    glCullFace(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
+    m_gl.Enable(GL_CULL_FACE, cull != D3DCULL_NONE);
+    m_gl.Front_Face(GL_CW);
+    m_gl.Cull_Face(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
     const std::uint32_t fill = rs[D3DRENDERSTATE_FILLMODE];
-    glPolygonMode(GL_FRONT_AND_BACK, fill == D3DFILL_POINT       ? GL_POINT
-                                     : fill == D3DFILL_WIREFRAME ? GL_LINE
-                                                                 : GL_FILL);
-    glShadeModel(rs[D3DRENDERSTATE_SHADEMODE] == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH);
-    enable(GL_DITHER, rs[D3DRENDERSTATE_DITHERENABLE] != 0);
+    m_gl.Polygon_Mode(fill == D3DFILL_POINT       ? GL_POINT
+                      : fill == D3DFILL_WIREFRAME ? GL_LINE
+                                                  : GL_FILL);
+    m_gl.Shade_Model(rs[D3DRENDERSTATE_SHADEMODE] == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH);
+    m_gl.Enable(GL_DITHER, rs[D3DRENDERSTATE_DITHERENABLE] != 0);
     Apply_Texture();
     Apply_Transforms_And_Lights(lit && rs[D3DRENDERSTATE_LIGHTING] != 0);
   }
@@ -528,18 +552,15 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   void Apply_Texture() {
     const bool on = m_texture != 0 && m_stage_states[D3DTSS_COLOROP] != D3DTOP_DISABLE &&
                     m_texture <= static_cast<int>(m_gl_textures.size());
-    if (!on) {
-      glDisable(GL_TEXTURE_2D);
-      return;
-    }
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, m_gl_textures[m_texture - 1]);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    m_gl.Enable(GL_TEXTURE_2D, on);
+    if (!on) return;
+    m_gl.Bind_Texture(m_gl_textures[m_texture - 1]);
+    m_gl.Texture_Env(GL_MODULATE);
     const auto address = [](std::uint32_t a) {
       return a == D3DTADDRESS_CLAMP ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     };
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, address(m_stage_states[D3DTSS_ADDRESSU]));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, address(m_stage_states[D3DTSS_ADDRESSV]));
+    m_gl.Texture_Wrap(address(m_stage_states[D3DTSS_ADDRESSU]),
+                      address(m_stage_states[D3DTSS_ADDRESSV]));
   }
 
   void Apply_Transforms_And_Lights(bool lighting) {
@@ -549,20 +570,31 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     depth._43 = -1;
     const D3DMATRIX projection =
         Multiply_Matrices(m_transforms[D3DTRANSFORMSTATE_PROJECTION], depth);
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(&projection._11);
-    glMatrixMode(GL_MODELVIEW);
-    // Lights are placed in world space: under the view matrix alone.
-    glLoadMatrixf(&m_transforms[D3DTRANSFORMSTATE_VIEW]._11);
-    if (lighting) {
-      glEnable(GL_LIGHTING);
+    m_gl.Load_Matrix(GL_PROJECTION, &projection._11);
+    m_gl.Enable(GL_LIGHTING, lighting);
+    if (lighting && Lights_Changed()) {
+      // Lights are placed in world space: under the view matrix alone.
+      m_gl.Load_Matrix(GL_MODELVIEW, &m_transforms[D3DTRANSFORMSTATE_VIEW]._11);
       Apply_Lights();
-    } else {
-      glDisable(GL_LIGHTING);
     }
     const D3DMATRIX world_view = Multiply_Matrices(m_transforms[D3DTRANSFORMSTATE_WORLD],
                                                    m_transforms[D3DTRANSFORMSTATE_VIEW]);
-    glLoadMatrixf(&world_view._11);
+    m_gl.Load_Matrix(GL_MODELVIEW, &world_view._11);
+  }
+
+  // Whether the lights, material and view differ from those the lights
+  // were last set with; they are held as set from now on.
+  bool Lights_Changed() {
+    TSDL_Lights_Set now;
+    now.Ambient = m_render_states[D3DRENDERSTATE_AMBIENT];
+    now.Specular = m_render_states[D3DRENDERSTATE_SPECULARENABLE] != 0;
+    std::memcpy(&now.Material, &m_material, sizeof now.Material);
+    std::memcpy(now.Lights.data(), m_lights.data(), sizeof now.Lights);
+    now.On = m_light_on;
+    std::memcpy(&now.View, &m_transforms[D3DTRANSFORMSTATE_VIEW], sizeof now.View);
+    if (m_lights_set && Same_Lights(*m_lights_set, now)) return false;
+    m_lights_set = now;
+    return true;
   }
 
   void Apply_Lights() {
@@ -581,12 +613,9 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::clamp(m_material.power, 0.0f, 128.0f));
     for (int i = 0; i < Max_Lights; ++i) {
       const GLenum light = GL_LIGHT0 + static_cast<GLenum>(i);
-      if (!m_light_on[i]) {
-        glDisable(light);
-        continue;
-      }
+      m_gl.Enable(light, m_light_on[i]);
+      if (!m_light_on[i]) continue;
       const D3DLIGHT7& l = m_lights[i];
-      glEnable(light);
       SDL_GL_Colour(light, GL_DIFFUSE, l.dcvDiffuse);
       SDL_GL_Colour(light, GL_SPECULAR, l.dcvSpecular);
       SDL_GL_Colour(light, GL_AMBIENT, l.dcvAmbient);
@@ -620,15 +649,17 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   // the page's size first and filled with the whole page, else given the
   // bands of rows that changed since it last got them.
   void Upload_Page(const TDisplay_Surface& page, const RECT& area) {
-    if (!m_page_texture) glGenTextures(1, &m_page_texture);
-    glBindTexture(GL_TEXTURE_2D, m_page_texture);
+    if (!m_page_texture) {
+      glGenTextures(1, &m_page_texture);
+      m_gl.Texture_Made(m_page_texture);
+    }
+    m_gl.Bind_Texture(m_page_texture);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(page.Pitch / 4));
     if (m_page_texture_width != page.Width || m_page_texture_height != page.Height ||
         m_page_texture_pitch != page.Pitch) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      m_gl.Texture_Wrap(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(page.Width),
                    static_cast<GLsizei>(page.Height), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                    page.Memory.data());
@@ -654,14 +685,14 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, m_gamma_rows.data());
     Apply_Gamma_Ramp(Gamma_Ramp(), m_gamma_rows.data(), m_gamma_rows.size());
-    glViewport(0, 0, w, h);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_FOG);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    m_gl.Viewport(0, 0, w, h);
+    m_gl.Enable(GL_DEPTH_TEST, false);
+    m_gl.Enable(GL_ALPHA_TEST, false);
+    m_gl.Enable(GL_BLEND, false);
+    m_gl.Enable(GL_TEXTURE_2D, false);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
+    m_gl.Enable(GL_FOG, false);
+    m_gl.Alpha_Write(true);
     glPixelZoom(1, 1);
     glWindowPos2i(0, 0);
     glDrawBuffer(GL_BACK);
@@ -694,6 +725,8 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   std::vector<std::uint32_t> m_frame;
   int m_frame_width = 0, m_frame_height = 0;
   std::vector<std::uint32_t> m_gamma_rows;  // the frame read back for the gamma ramp
+  TDisplay_GL_State m_gl;
+  std::optional<TSDL_Lights_Set> m_lights_set;  // what the lights were last set with
 };
 
 }  // namespace
