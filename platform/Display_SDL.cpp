@@ -8,6 +8,9 @@
 // frames.
 #include <SDL.h>
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -729,11 +732,23 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   std::optional<TSDL_Lights_Set> m_lights_set;  // what the lights were last set with
 };
 
+// A software OpenGL driver takes the buffers of a frame from the heap and
+// gives them back once it is drawn: the freed top of the heap is kept for
+// the next frame rather than returned to the system each frame and faulted
+// in again page by page.
+void Keep_Heap_Top() {
+#ifdef __GLIBC__
+  constexpr int Kept_Heap_Top = 64 << 20;
+  mallopt(M_TRIM_THRESHOLD, Kept_Heap_Top);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<TDisplay_Device> Make_SDL_Display_Device(int width, int height,
                                                          const std::string& title,
                                                          std::string& failure) {
+  Keep_Heap_Top();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     failure = SDL_GetError();
     return nullptr;
