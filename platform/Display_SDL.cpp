@@ -5,7 +5,8 @@
 // Front faces are the ones that look clockwise on the screen, as in Direct3D.
 // OpenGL is called only for the states a draw changes; every state is set
 // again after a frame is shown, as others may share the context between
-// frames.
+// frames. Runs of pre-lit lists and fans without indices that draw with the
+// same states go to OpenGL as one list, in the order they came.
 #include <SDL.h>
 #include <epoxy/gl.h>
 #ifdef __GLIBC__
@@ -165,6 +166,30 @@ bool Same_Lights(const TSDL_Lights_Set& a, const TSDL_Lights_Set& b) {
          std::memcmp(&a.View, &b.View, sizeof a.View) == 0;
 }
 
+// The OpenGL states of a draw, as the device's states give them.
+struct TSDL_Draw_States {
+  std::array<GLint, 4> Viewport{};
+  std::array<GLdouble, 2> Depth_Range{};
+  bool Depth_Test = false, Depth_Write = false, Blend = false, Alpha_Test = false;
+  bool Cull = false, Dither = false, Texturing = false;
+  GLenum Depth_Func = 0, Source = 0, Destination = 0, Alpha_Func = 0, Cull_Face = 0;
+  GLenum Polygon = 0, Shade = 0;
+  GLfloat Alpha_Ref = 0;
+  GLuint Texture = 0;
+  GLint Wrap_S = 0, Wrap_T = 0;
+  std::array<GLfloat, 16> Projection{}, World_View{};
+  bool operator==(const TSDL_Draw_States&) const = default;
+};
+
+// Pre-lit draws with one set of states, gathered as a list of triangles or
+// of lines.
+struct TSDL_Batch {
+  static constexpr std::size_t Most_Vertices = 1 << 15;
+  TSDL_Draw_States States;
+  GLenum Mode = GL_TRIANGLES;
+  std::vector<D3DLVERTEX> Vertices;
+};
+
 class TDisplay_SDL_Device : public TDisplay_Device {
  public:
   TDisplay_SDL_Device(SDL_Window* window, SDL_GLContext context)
@@ -247,6 +272,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
  protected:
   HRESULT Backend_Set_Display_Mode(std::uint32_t width, std::uint32_t height,
                                    bool full_screen) override {
+    Flush_Batch();
     SDL_SetWindowSize(m_window, static_cast<int>(width), static_cast<int>(height));
     if (full_screen) {
       SDL_DisplayMode mode{};
@@ -270,6 +296,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
 
   void Backend_Clear(const std::vector<D3DRECT>& rects, std::uint32_t flags, D3DCOLOR colour,
                      float z) override {
+    Flush_Batch();
     Apply_Viewport();
     glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
                  (colour & 0xFF) / 255.0f, ((colour >> 24) & 0xFF) / 255.0f);
@@ -292,7 +319,14 @@ class TDisplay_SDL_Device : public TDisplay_Device {
                     std::uint32_t vertex_count, const std::uint16_t* indices,
                     std::uint32_t index_count) override {
     const bool lit = format == D3DFVF_VERTEX;
-    Apply_States(lit);
+    const TSDL_Draw_States states = Draw_States();
+    if (!lit && !indices && type != D3DPT_TRIANGLESTRIP) {
+      Add_To_Batch(states, type, static_cast<const D3DLVERTEX*>(vertices), vertex_count);
+      return;
+    }
+    Flush_Batch();
+    Apply_States(states);
+    Apply_Lighting(lit && m_render_states[D3DRENDERSTATE_LIGHTING] != 0, states);
     GLenum mode = GL_TRIANGLES;
     if (type == D3DPT_LINELIST) mode = GL_LINES;
     if (type == D3DPT_TRIANGLESTRIP) mode = GL_TRIANGLE_STRIP;
@@ -306,6 +340,43 @@ class TDisplay_SDL_Device : public TDisplay_Device {
       glDrawElements(mode, static_cast<GLsizei>(index_count), GL_UNSIGNED_SHORT, indices);
     else
       glDrawArrays(mode, 0, static_cast<GLsizei>(vertex_count));
+  }
+
+  // The draw joins the batch, which is drawn first when its states or kind
+  // differ; a fan joins as the list of its triangles. Lit by the ambient
+  // light alone, its vertices take their colour from it.
+  void Add_To_Batch(const TSDL_Draw_States& states, D3DPRIMITIVETYPE type, const D3DLVERTEX* v,
+                    std::uint32_t count) {
+    const GLenum mode = type == D3DPT_LINELIST ? GL_LINES : GL_TRIANGLES;
+    std::vector<D3DLVERTEX>& batch = m_batch.Vertices;
+    if (!batch.empty() && (m_batch.Mode != mode || !(m_batch.States == states) ||
+                           batch.size() + 3 * std::size_t(count) > TSDL_Batch::Most_Vertices))
+      Flush_Batch();
+    if (batch.empty()) {
+      m_batch.States = states;
+      m_batch.Mode = mode;
+    }
+    const std::size_t first = batch.size();
+    if (type == D3DPT_TRIANGLEFAN) {
+      for (std::uint32_t k = 1; k + 1 < count; ++k)
+        batch.insert(batch.end(), {v[0], v[k], v[k + 1]});
+    } else {
+      batch.insert(batch.end(), v, v + count);
+    }
+    if (m_render_states[D3DRENDERSTATE_LIGHTING] == 0) return;
+    const std::uint32_t rgb = Ambient_Lit_RGB();
+    for (std::size_t n = first; n < batch.size(); ++n)
+      batch[n].color = (batch[n].color & 0xFF000000u) | rgb;
+  }
+
+  void Flush_Batch() {
+    std::vector<D3DLVERTEX>& batch = m_batch.Vertices;
+    if (batch.empty()) return;
+    Apply_States(m_batch.States);
+    m_gl.Enable(GL_LIGHTING, false);
+    Set_Vertex_Arrays(false, false, batch.data(), 0);
+    glDrawArrays(m_batch.Mode, 0, static_cast<GLsizei>(batch.size()));
+    batch.clear();
   }
 
   // The vertices as client arrays in their own layout: position, texture
@@ -332,9 +403,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
       glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, sizeof(D3DLVERTEX), &v->color);
       return;
     }
-    const std::array<std::uint8_t, 3> ambient = Ambient_Lit_Colour();
-    const std::uint32_t rgb = std::uint32_t{ambient[0]} << 16 | std::uint32_t{ambient[1]} << 8 |
-                              std::uint32_t{ambient[2]};
+    const std::uint32_t rgb = Ambient_Lit_RGB();
     m_lit_colours.resize(vertex_count);
     for (std::uint32_t n = 0; n < vertex_count; ++n)
       m_lit_colours[n] = (v[n].color & 0xFF000000u) | rgb;
@@ -344,7 +413,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   // The colour lighting gives a vertex without a normal: the material's
   // emissive colour plus its ambient colour under the ambient light and the
   // ambient parts of the lights that are on.
-  std::array<std::uint8_t, 3> Ambient_Lit_Colour() const {
+  std::uint32_t Ambient_Lit_RGB() const {
     const D3DCOLOR a = m_render_states[D3DRENDERSTATE_AMBIENT];
     float light[3] = {((a >> 16) & 0xFF) / 255.0f, ((a >> 8) & 0xFF) / 255.0f, (a & 0xFF) / 255.0f};
     for (int i = 0; i < Max_Lights; ++i) {
@@ -355,14 +424,15 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     }
     const float ambient[3] = {m_material.ambient.r, m_material.ambient.g, m_material.ambient.b};
     const float emissive[3] = {m_material.emissive.r, m_material.emissive.g, m_material.emissive.b};
-    std::array<std::uint8_t, 3> colour{};
+    std::uint32_t rgb = 0;
     for (int c = 0; c < 3; ++c)
-      colour[c] = static_cast<std::uint8_t>(
-          std::lround(std::clamp(emissive[c] + light[c] * ambient[c], 0.0f, 1.0f) * 255));
-    return colour;
+      rgb = rgb << 8 | static_cast<std::uint32_t>(std::lround(
+                           std::clamp(emissive[c] + light[c] * ambient[c], 0.0f, 1.0f) * 255));
+    return rgb;
   }
 
   void Backend_Present() override {
+    Flush_Batch();
     if (!Gamma_Ramp_Normal()) Apply_Gamma();
     if (m_keep_frames) Capture();
     SDL_GL_SwapWindow(m_window);
@@ -371,6 +441,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   }
 
   void Backend_Texture_Changed(int texture) override {
+    Flush_Batch();
     if (static_cast<int>(m_gl_textures.size()) < texture) m_gl_textures.resize(texture, 0);
     GLuint& name = m_gl_textures[texture - 1];
     const TDisplay_Texture& t = m_textures[texture - 1];
@@ -401,6 +472,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   }
 
   void Backend_Textures_Lost() override {
+    Flush_Batch();
     for (GLuint& name : m_gl_textures) Delete_Texture(name);
   }
 
@@ -416,6 +488,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   // keeps the 3-D frame under the undrawn pixels. Texels meet pixels one to
   // one (nearest texel, the page's rows from the window's top).
   void Backend_Composite_Page(const TDisplay_Surface& page) override {
+    Flush_Batch();
     const RECT& area = Page_Drawn_Area();
     if (Pixel_Bytes(page.Format) != 4 || area.left >= area.right || area.top >= area.bottom ||
         page.Memory.size() < std::size_t(page.Pitch) * page.Height)
@@ -525,64 +598,95 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     m_gl.Depth_Range(m_viewport.dvMinZ, m_viewport.dvMaxZ);
   }
 
-  void Apply_States(bool lit) {
-    Apply_Viewport();
+  TSDL_Draw_States Draw_States() const {
     const auto& rs = m_render_states;
-    m_gl.Enable(GL_DEPTH_TEST, rs[D3DRENDERSTATE_ZENABLE] != 0);
-    m_gl.Depth_Mask(rs[D3DRENDERSTATE_ZWRITEENABLE] != 0);
-    m_gl.Depth_Func(Display_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]));
-    m_gl.Enable(GL_BLEND, rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0);
+    TSDL_Draw_States d;
+    const int height = static_cast<int>(Client_Height);
+    d.Viewport = {static_cast<GLint>(m_viewport.dwX),
+                  height - static_cast<GLint>(m_viewport.dwY + m_viewport.dwHeight),
+                  static_cast<GLint>(m_viewport.dwWidth), static_cast<GLint>(m_viewport.dwHeight)};
+    d.Depth_Range = {m_viewport.dvMinZ, m_viewport.dvMaxZ};
+    d.Depth_Test = rs[D3DRENDERSTATE_ZENABLE] != 0;
+    d.Depth_Write = rs[D3DRENDERSTATE_ZWRITEENABLE] != 0;
+    d.Depth_Func = Display_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]);
+    d.Blend = rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0;
     std::uint32_t src = rs[D3DRENDERSTATE_SRCBLEND], dst = rs[D3DRENDERSTATE_DESTBLEND];
     if (src == D3DBLEND_BOTHSRCALPHA || src == D3DBLEND_BOTHINVSRCALPHA) dst = src;
-    m_gl.Blend_Func(Display_GL_Blend(src, true), Display_GL_Blend(dst, false));
-    m_gl.Enable(GL_ALPHA_TEST, rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0);
-    m_gl.Alpha_Func(Display_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]),
-                    static_cast<GLfloat>(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f);
+    d.Source = Display_GL_Blend(src, true);
+    d.Destination = Display_GL_Blend(dst, false);
+    d.Alpha_Test = rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0;
+    d.Alpha_Func = Display_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]);
+    d.Alpha_Ref = static_cast<GLfloat>(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f;
     const std::uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];
-    m_gl.Enable(GL_CULL_FACE, cull != D3DCULL_NONE);
-    m_gl.Front_Face(GL_CW);
-    m_gl.Cull_Face(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
+    d.Cull = cull != D3DCULL_NONE;
+    d.Cull_Face = cull == D3DCULL_CW ? GL_FRONT : GL_BACK;
     const std::uint32_t fill = rs[D3DRENDERSTATE_FILLMODE];
-    m_gl.Polygon_Mode(fill == D3DFILL_POINT       ? GL_POINT
-                      : fill == D3DFILL_WIREFRAME ? GL_LINE
-                                                  : GL_FILL);
-    m_gl.Shade_Model(rs[D3DRENDERSTATE_SHADEMODE] == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH);
-    m_gl.Enable(GL_DITHER, rs[D3DRENDERSTATE_DITHERENABLE] != 0);
-    Apply_Texture();
-    Apply_Transforms_And_Lights(lit && rs[D3DRENDERSTATE_LIGHTING] != 0);
+    d.Polygon = fill == D3DFILL_POINT ? GL_POINT : fill == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL;
+    d.Shade = rs[D3DRENDERSTATE_SHADEMODE] == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH;
+    d.Dither = rs[D3DRENDERSTATE_DITHERENABLE] != 0;
+    Texture_States(d);
+    Transform_States(d);
+    return d;
   }
 
-  void Apply_Texture() {
-    const bool on = m_texture != 0 && m_stage_states[D3DTSS_COLOROP] != D3DTOP_DISABLE &&
-                    m_texture <= static_cast<int>(m_gl_textures.size());
-    m_gl.Enable(GL_TEXTURE_2D, on);
-    if (!on) return;
-    m_gl.Bind_Texture(m_gl_textures[m_texture - 1]);
-    m_gl.Texture_Env(GL_MODULATE);
+  void Texture_States(TSDL_Draw_States& d) const {
+    d.Texturing = m_texture != 0 && m_stage_states[D3DTSS_COLOROP] != D3DTOP_DISABLE &&
+                  m_texture <= static_cast<int>(m_gl_textures.size());
+    if (!d.Texturing) return;
+    d.Texture = m_gl_textures[m_texture - 1];
     const auto address = [](std::uint32_t a) {
       return a == D3DTADDRESS_CLAMP ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     };
-    m_gl.Texture_Wrap(address(m_stage_states[D3DTSS_ADDRESSU]),
-                      address(m_stage_states[D3DTSS_ADDRESSV]));
+    d.Wrap_S = address(m_stage_states[D3DTSS_ADDRESSU]);
+    d.Wrap_T = address(m_stage_states[D3DTSS_ADDRESSV]);
   }
 
-  void Apply_Transforms_And_Lights(bool lighting) {
+  void Transform_States(TSDL_Draw_States& d) const {
     // Depth from Direct3D's 0..1 to OpenGL's -1..1: z' = 2 z - w.
     D3DMATRIX depth = Identity_Matrix();
     depth._33 = 2;
     depth._43 = -1;
     const D3DMATRIX projection =
         Multiply_Matrices(m_transforms[D3DTRANSFORMSTATE_PROJECTION], depth);
-    m_gl.Load_Matrix(GL_PROJECTION, &projection._11);
-    m_gl.Enable(GL_LIGHTING, lighting);
-    if (lighting && Lights_Changed()) {
-      // Lights are placed in world space: under the view matrix alone.
-      m_gl.Load_Matrix(GL_MODELVIEW, &m_transforms[D3DTRANSFORMSTATE_VIEW]._11);
-      Apply_Lights();
-    }
     const D3DMATRIX world_view = Multiply_Matrices(m_transforms[D3DTRANSFORMSTATE_WORLD],
                                                    m_transforms[D3DTRANSFORMSTATE_VIEW]);
-    m_gl.Load_Matrix(GL_MODELVIEW, &world_view._11);
+    std::memcpy(d.Projection.data(), &projection._11, sizeof d.Projection);
+    std::memcpy(d.World_View.data(), &world_view._11, sizeof d.World_View);
+  }
+
+  void Apply_States(const TSDL_Draw_States& d) {
+    m_gl.Viewport(d.Viewport[0], d.Viewport[1], d.Viewport[2], d.Viewport[3]);
+    m_gl.Depth_Range(d.Depth_Range[0], d.Depth_Range[1]);
+    m_gl.Enable(GL_DEPTH_TEST, d.Depth_Test);
+    m_gl.Depth_Mask(d.Depth_Write);
+    m_gl.Depth_Func(d.Depth_Func);
+    m_gl.Enable(GL_BLEND, d.Blend);
+    m_gl.Blend_Func(d.Source, d.Destination);
+    m_gl.Enable(GL_ALPHA_TEST, d.Alpha_Test);
+    m_gl.Alpha_Func(d.Alpha_Func, d.Alpha_Ref);
+    m_gl.Enable(GL_CULL_FACE, d.Cull);
+    m_gl.Front_Face(GL_CW);
+    m_gl.Cull_Face(d.Cull_Face);
+    m_gl.Polygon_Mode(d.Polygon);
+    m_gl.Shade_Model(d.Shade);
+    m_gl.Enable(GL_DITHER, d.Dither);
+    m_gl.Enable(GL_TEXTURE_2D, d.Texturing);
+    if (d.Texturing) {
+      m_gl.Bind_Texture(d.Texture);
+      m_gl.Texture_Env(GL_MODULATE);
+      m_gl.Texture_Wrap(d.Wrap_S, d.Wrap_T);
+    }
+    m_gl.Load_Matrix(GL_PROJECTION, d.Projection.data());
+    m_gl.Load_Matrix(GL_MODELVIEW, d.World_View.data());
+  }
+
+  // Lights are placed in world space: under the view matrix alone.
+  void Apply_Lighting(bool lighting, const TSDL_Draw_States& d) {
+    m_gl.Enable(GL_LIGHTING, lighting);
+    if (!lighting || !Lights_Changed()) return;
+    m_gl.Load_Matrix(GL_MODELVIEW, &m_transforms[D3DTRANSFORMSTATE_VIEW]._11);
+    Apply_Lights();
+    m_gl.Load_Matrix(GL_MODELVIEW, d.World_View.data());
   }
 
   // Whether the lights, material and view differ from those the lights
@@ -729,6 +833,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   int m_frame_width = 0, m_frame_height = 0;
   std::vector<std::uint32_t> m_gamma_rows;  // the frame read back for the gamma ramp
   TDisplay_GL_State m_gl;
+  TSDL_Batch m_batch;
   std::optional<TSDL_Lights_Set> m_lights_set;  // what the lights were last set with
 };
 
