@@ -431,11 +431,16 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     return rgb;
   }
 
+  void Backend_Complete_Draws() override { Flush_Batch(); }
+
   void Backend_Present() override {
     Flush_Batch();
     if (!Gamma_Ramp_Normal()) Apply_Gamma();
     if (m_keep_frames) Capture();
     SDL_GL_SwapWindow(m_window);
+    // Others sharing the context find no normal or colour array on.
+    m_gl.Client_Array(GL_NORMAL_ARRAY, false);
+    m_gl.Client_Array(GL_COLOR_ARRAY, false);
     m_gl.Forget();
     m_lights_set.reset();
   }
