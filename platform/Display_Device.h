@@ -307,6 +307,9 @@ class TDisplay_Device {
                 std::uint32_t stencil);
   HRESULT BeginScene();
   HRESULT EndScene();
+  // Every draw so far reaches the backend's frame, for one who reads the
+  // frame back before it is shown (showing a frame does it first).
+  void Complete_Draws() { Backend_Complete_Draws(); }
   // Whether each frame is copied before it is shown, for Read_Frame (off at
   // first: the copy costs a read-back per frame).
   virtual void Keep_Frames(bool) {}
@@ -374,6 +377,7 @@ class TDisplay_Device {
   virtual void Backend_Draw(D3DPRIMITIVETYPE, std::uint32_t, const void*, std::uint32_t,
                             const std::uint16_t*, std::uint32_t) {}
   virtual void Backend_Present() {}
+  virtual void Backend_Complete_Draws() {}
   virtual void Backend_Texture_Changed(int) {}
   // Every backend texture is gone with a loss of the surfaces.
   virtual void Backend_Textures_Lost() {}

@@ -3,17 +3,26 @@
 // unchanged (OpenGL reads them as columns, which is the transpose it needs);
 // the projection is followed by a change of depth from 0..1 to -1..1.
 // Front faces are the ones that look clockwise on the screen, as in Direct3D.
+// OpenGL is called only for the states a draw changes; every state is set
+// again after a frame is shown, as others may share the context between
+// frames. Runs of pre-lit lists and fans without indices that draw with the
+// same states go to OpenGL as one list, in the order they came.
 #include <SDL.h>
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 #include "platform/Display_Device.h"
 #include "platform/Display_GL_Names.h"
+#include "platform/Display_GL_State.h"
 
 namespace {
 
@@ -140,6 +149,47 @@ constexpr SDL_Key_Code SDL_Keyboard_Codes[] = {
     {SDL_SCANCODE_APPLICATION, 0xDD},
 };
 
+// What OpenGL's lights and material were set from, held as bytes.
+struct TSDL_Lights_Set {
+  D3DCOLOR Ambient = 0;
+  bool Specular = false;
+  D3DMATERIAL7 Material;
+  std::array<D3DLIGHT7, TDisplay_Device::Max_Lights> Lights;
+  std::array<bool, TDisplay_Device::Max_Lights> On{};
+  D3DMATRIX View;
+};
+
+bool Same_Lights(const TSDL_Lights_Set& a, const TSDL_Lights_Set& b) {
+  return a.Ambient == b.Ambient && a.Specular == b.Specular && a.On == b.On &&
+         std::memcmp(&a.Material, &b.Material, sizeof a.Material) == 0 &&
+         std::memcmp(a.Lights.data(), b.Lights.data(), sizeof a.Lights) == 0 &&
+         std::memcmp(&a.View, &b.View, sizeof a.View) == 0;
+}
+
+// The OpenGL states of a draw, as the device's states give them.
+struct TSDL_Draw_States {
+  std::array<GLint, 4> Viewport{};
+  std::array<GLdouble, 2> Depth_Range{};
+  bool Depth_Test = false, Depth_Write = false, Blend = false, Alpha_Test = false;
+  bool Cull = false, Dither = false, Texturing = false;
+  GLenum Depth_Func = 0, Source = 0, Destination = 0, Alpha_Func = 0, Cull_Face = 0;
+  GLenum Polygon = 0, Shade = 0;
+  GLfloat Alpha_Ref = 0;
+  GLuint Texture = 0;
+  GLint Wrap_S = 0, Wrap_T = 0;
+  std::array<GLfloat, 16> Projection{}, World_View{};
+  bool operator==(const TSDL_Draw_States&) const = default;
+};
+
+// Pre-lit draws with one set of states, gathered as a list of triangles or
+// of lines.
+struct TSDL_Batch {
+  static constexpr std::size_t Most_Vertices = 1 << 15;
+  TSDL_Draw_States States;
+  GLenum Mode = GL_TRIANGLES;
+  std::vector<D3DLVERTEX> Vertices;
+};
+
 class TDisplay_SDL_Device : public TDisplay_Device {
  public:
   TDisplay_SDL_Device(SDL_Window* window, SDL_GLContext context)
@@ -222,6 +272,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
  protected:
   HRESULT Backend_Set_Display_Mode(std::uint32_t width, std::uint32_t height,
                                    bool full_screen) override {
+    Flush_Batch();
     SDL_SetWindowSize(m_window, static_cast<int>(width), static_cast<int>(height));
     if (full_screen) {
       SDL_DisplayMode mode{};
@@ -245,6 +296,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
 
   void Backend_Clear(const std::vector<D3DRECT>& rects, std::uint32_t flags, D3DCOLOR colour,
                      float z) override {
+    Flush_Batch();
     Apply_Viewport();
     glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
                  (colour & 0xFF) / 255.0f, ((colour >> 24) & 0xFF) / 255.0f);
@@ -252,25 +304,29 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     GLbitfield bits = 0;
     if (flags & D3DCLEAR_TARGET) bits |= GL_COLOR_BUFFER_BIT;
     if (flags & D3DCLEAR_ZBUFFER) bits |= GL_DEPTH_BUFFER_BIT;
-    glDepthMask(GL_TRUE);
-    glEnable(GL_SCISSOR_TEST);
+    m_gl.Depth_Mask(true);
+    m_gl.Enable(GL_SCISSOR_TEST, !rects.empty());
     const int height = static_cast<int>(Client_Height);
     for (const D3DRECT& r : rects) {
       glScissor(r.x1, height - r.y2, std::max(0, r.x2 - r.x1), std::max(0, r.y2 - r.y1));
       glClear(bits);
     }
-    if (rects.empty()) {
-      glDisable(GL_SCISSOR_TEST);
-      glClear(bits);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    if (rects.empty()) glClear(bits);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
   }
 
   void Backend_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
                     std::uint32_t vertex_count, const std::uint16_t* indices,
                     std::uint32_t index_count) override {
     const bool lit = format == D3DFVF_VERTEX;
-    Apply_States(lit);
+    const TSDL_Draw_States states = Draw_States();
+    if (!lit && !indices && type != D3DPT_TRIANGLESTRIP) {
+      Add_To_Batch(states, type, static_cast<const D3DLVERTEX*>(vertices), vertex_count);
+      return;
+    }
+    Flush_Batch();
+    Apply_States(states);
+    Apply_Lighting(lit && m_render_states[D3DRENDERSTATE_LIGHTING] != 0, states);
     GLenum mode = GL_TRIANGLES;
     if (type == D3DPT_LINELIST) mode = GL_LINES;
     if (type == D3DPT_TRIANGLESTRIP) mode = GL_TRIANGLE_STRIP;
@@ -284,8 +340,43 @@ class TDisplay_SDL_Device : public TDisplay_Device {
       glDrawElements(mode, static_cast<GLsizei>(index_count), GL_UNSIGNED_SHORT, indices);
     else
       glDrawArrays(mode, 0, static_cast<GLsizei>(vertex_count));
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
+  }
+
+  // The draw joins the batch, which is drawn first when its states or kind
+  // differ; a fan joins as the list of its triangles. Lit by the ambient
+  // light alone, its vertices take their colour from it.
+  void Add_To_Batch(const TSDL_Draw_States& states, D3DPRIMITIVETYPE type, const D3DLVERTEX* v,
+                    std::uint32_t count) {
+    const GLenum mode = type == D3DPT_LINELIST ? GL_LINES : GL_TRIANGLES;
+    std::vector<D3DLVERTEX>& batch = m_batch.Vertices;
+    if (!batch.empty() && (m_batch.Mode != mode || !(m_batch.States == states) ||
+                           batch.size() + 3 * std::size_t(count) > TSDL_Batch::Most_Vertices))
+      Flush_Batch();
+    if (batch.empty()) {
+      m_batch.States = states;
+      m_batch.Mode = mode;
+    }
+    const std::size_t first = batch.size();
+    if (type == D3DPT_TRIANGLEFAN) {
+      for (std::uint32_t k = 1; k + 1 < count; ++k)
+        batch.insert(batch.end(), {v[0], v[k], v[k + 1]});
+    } else {
+      batch.insert(batch.end(), v, v + count);
+    }
+    if (m_render_states[D3DRENDERSTATE_LIGHTING] == 0) return;
+    const std::uint32_t rgb = Ambient_Lit_RGB();
+    for (std::size_t n = first; n < batch.size(); ++n)
+      batch[n].color = (batch[n].color & 0xFF000000u) | rgb;
+  }
+
+  void Flush_Batch() {
+    std::vector<D3DLVERTEX>& batch = m_batch.Vertices;
+    if (batch.empty()) return;
+    Apply_States(m_batch.States);
+    m_gl.Enable(GL_LIGHTING, false);
+    Set_Vertex_Arrays(false, false, batch.data(), 0);
+    glDrawArrays(m_batch.Mode, 0, static_cast<GLsizei>(batch.size()));
+    batch.clear();
   }
 
   // The vertices as client arrays in their own layout: position, texture
@@ -294,27 +385,25 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   // alone, that colour with each vertex's own alpha.
   void Set_Vertex_Arrays(bool lit, bool ambient_only, const void* vertices,
                          std::uint32_t vertex_count) {
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    m_gl.Client_Array(GL_VERTEX_ARRAY, true);
+    m_gl.Client_Array(GL_TEXTURE_COORD_ARRAY, true);
+    m_gl.Client_Array(GL_NORMAL_ARRAY, lit);
+    m_gl.Client_Array(GL_COLOR_ARRAY, !lit);
     if (lit) {
       const auto* v = static_cast<const D3DVERTEX*>(vertices);
       glVertexPointer(3, GL_FLOAT, sizeof(D3DVERTEX), &v->x);
       glNormalPointer(GL_FLOAT, sizeof(D3DVERTEX), &v->nx);
       glTexCoordPointer(2, GL_FLOAT, sizeof(D3DVERTEX), &v->tu);
-      glEnableClientState(GL_NORMAL_ARRAY);
       return;
     }
     const auto* v = static_cast<const D3DLVERTEX*>(vertices);
     glVertexPointer(3, GL_FLOAT, sizeof(D3DLVERTEX), &v->x);
     glTexCoordPointer(2, GL_FLOAT, sizeof(D3DLVERTEX), &v->tu);
-    glEnableClientState(GL_COLOR_ARRAY);
     if (!ambient_only) {
       glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, sizeof(D3DLVERTEX), &v->color);
       return;
     }
-    const std::array<std::uint8_t, 3> ambient = Ambient_Lit_Colour();
-    const std::uint32_t rgb = std::uint32_t{ambient[0]} << 16 | std::uint32_t{ambient[1]} << 8 |
-                              std::uint32_t{ambient[2]};
+    const std::uint32_t rgb = Ambient_Lit_RGB();
     m_lit_colours.resize(vertex_count);
     for (std::uint32_t n = 0; n < vertex_count; ++n)
       m_lit_colours[n] = (v[n].color & 0xFF000000u) | rgb;
@@ -324,7 +413,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   // The colour lighting gives a vertex without a normal: the material's
   // emissive colour plus its ambient colour under the ambient light and the
   // ambient parts of the lights that are on.
-  std::array<std::uint8_t, 3> Ambient_Lit_Colour() const {
+  std::uint32_t Ambient_Lit_RGB() const {
     const D3DCOLOR a = m_render_states[D3DRENDERSTATE_AMBIENT];
     float light[3] = {((a >> 16) & 0xFF) / 255.0f, ((a >> 8) & 0xFF) / 255.0f, (a & 0xFF) / 255.0f};
     for (int i = 0; i < Max_Lights; ++i) {
@@ -335,30 +424,41 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     }
     const float ambient[3] = {m_material.ambient.r, m_material.ambient.g, m_material.ambient.b};
     const float emissive[3] = {m_material.emissive.r, m_material.emissive.g, m_material.emissive.b};
-    std::array<std::uint8_t, 3> colour{};
+    std::uint32_t rgb = 0;
     for (int c = 0; c < 3; ++c)
-      colour[c] = static_cast<std::uint8_t>(
-          std::lround(std::clamp(emissive[c] + light[c] * ambient[c], 0.0f, 1.0f) * 255));
-    return colour;
+      rgb = rgb << 8 | static_cast<std::uint32_t>(std::lround(
+                           std::clamp(emissive[c] + light[c] * ambient[c], 0.0f, 1.0f) * 255));
+    return rgb;
   }
 
+  void Backend_Complete_Draws() override { Flush_Batch(); }
+
   void Backend_Present() override {
+    Flush_Batch();
     if (!Gamma_Ramp_Normal()) Apply_Gamma();
     if (m_keep_frames) Capture();
     SDL_GL_SwapWindow(m_window);
+    // Others sharing the context find no normal or colour array on.
+    m_gl.Client_Array(GL_NORMAL_ARRAY, false);
+    m_gl.Client_Array(GL_COLOR_ARRAY, false);
+    m_gl.Forget();
+    m_lights_set.reset();
   }
 
   void Backend_Texture_Changed(int texture) override {
+    Flush_Batch();
     if (static_cast<int>(m_gl_textures.size()) < texture) m_gl_textures.resize(texture, 0);
     GLuint& name = m_gl_textures[texture - 1];
     const TDisplay_Texture& t = m_textures[texture - 1];
     if (!t.Used) {
-      if (name) glDeleteTextures(1, &name);
-      name = 0;
+      Delete_Texture(name);
       return;
     }
-    if (!name) glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
+    if (!name) {
+      glGenTextures(1, &name);
+      m_gl.Texture_Made(name);
+    }
+    m_gl.Bind_Texture(name);
     // A mip-map chain samples between its levels; the levels it lacks below
     // its smallest are never read.
     const auto levels = static_cast<GLint>(t.Smaller_Levels.size());
@@ -377,10 +477,15 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   }
 
   void Backend_Textures_Lost() override {
-    for (GLuint& name : m_gl_textures) {
-      if (name) glDeleteTextures(1, &name);
-      name = 0;
-    }
+    Flush_Batch();
+    for (GLuint& name : m_gl_textures) Delete_Texture(name);
+  }
+
+  void Delete_Texture(GLuint& name) {
+    if (!name) return;
+    glDeleteTextures(1, &name);
+    m_gl.Texture_Deleted(name);
+    name = 0;
   }
 
   // The page goes up as a texture of its own pixels: its top byte is the
@@ -388,30 +493,30 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   // keeps the 3-D frame under the undrawn pixels. Texels meet pixels one to
   // one (nearest texel, the page's rows from the window's top).
   void Backend_Composite_Page(const TDisplay_Surface& page) override {
+    Flush_Batch();
     const RECT& area = Page_Drawn_Area();
     if (Pixel_Bytes(page.Format) != 4 || area.left >= area.right || area.top >= area.bottom ||
         page.Memory.size() < std::size_t(page.Pitch) * page.Height)
       return;
     Upload_Page(page, area);
-    glViewport(0, static_cast<GLint>(Client_Height) - static_cast<GLint>(page.Height),
-               static_cast<GLsizei>(page.Width), static_cast<GLsizei>(page.Height));
-    glDepthRange(0, 1);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_LESS, 0.5f);
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);  // the frame keeps its alpha
+    m_gl.Viewport(0, static_cast<GLint>(Client_Height) - static_cast<GLint>(page.Height),
+                  static_cast<GLsizei>(page.Width), static_cast<GLsizei>(page.Height));
+    m_gl.Depth_Range(0, 1);
+    const D3DMATRIX identity = Identity_Matrix();
+    m_gl.Load_Matrix(GL_PROJECTION, &identity._11);
+    m_gl.Load_Matrix(GL_MODELVIEW, &identity._11);
+    m_gl.Enable(GL_DEPTH_TEST, false);
+    m_gl.Depth_Mask(false);
+    m_gl.Enable(GL_LIGHTING, false);
+    m_gl.Enable(GL_BLEND, false);
+    m_gl.Enable(GL_CULL_FACE, false);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
+    m_gl.Polygon_Mode(GL_FILL);
+    m_gl.Enable(GL_ALPHA_TEST, true);
+    m_gl.Alpha_Func(GL_LESS, 0.5f);
+    m_gl.Enable(GL_TEXTURE_2D, true);
+    m_gl.Texture_Env(GL_REPLACE);
+    m_gl.Alpha_Write(false);  // the frame keeps its alpha
     const float w = static_cast<float>(page.Width), h = static_cast<float>(page.Height);
     const float s0 = area.left / w, s1 = area.right / w, t0 = area.top / h, t1 = area.bottom / h;
     const float x0 = 2 * s0 - 1, x1 = 2 * s1 - 1, y0 = 1 - 2 * t0, y1 = 1 - 2 * t1;
@@ -426,11 +531,11 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     glVertex2f(x1, y1);
     glEnd();
     // Apply_States sets every other state it draws with before each draw.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glDepthMask(GL_TRUE);
+    m_gl.Alpha_Write(true);
+    m_gl.Texture_Env(GL_MODULATE);
+    m_gl.Enable(GL_ALPHA_TEST, false);
+    m_gl.Enable(GL_TEXTURE_2D, false);
+    m_gl.Depth_Mask(true);
   }
 
   void Backend_Read_Input() override {
@@ -491,78 +596,117 @@ class TDisplay_SDL_Device : public TDisplay_Device {
 
   void Apply_Viewport() {
     const int height = static_cast<int>(Client_Height);
-    glViewport(static_cast<GLint>(m_viewport.dwX),
-               height - static_cast<GLint>(m_viewport.dwY + m_viewport.dwHeight),
-               static_cast<GLsizei>(m_viewport.dwWidth), static_cast<GLsizei>(m_viewport.dwHeight));
-    glDepthRange(m_viewport.dvMinZ, m_viewport.dvMaxZ);
+    m_gl.Viewport(static_cast<GLint>(m_viewport.dwX),
+                  height - static_cast<GLint>(m_viewport.dwY + m_viewport.dwHeight),
+                  static_cast<GLsizei>(m_viewport.dwWidth),
+                  static_cast<GLsizei>(m_viewport.dwHeight));
+    m_gl.Depth_Range(m_viewport.dvMinZ, m_viewport.dvMaxZ);
   }
 
-  void Apply_States(bool lit) {
-    Apply_Viewport();
+  TSDL_Draw_States Draw_States() const {
     const auto& rs = m_render_states;
-    const auto enable = [](GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); };
-    enable(GL_DEPTH_TEST, rs[D3DRENDERSTATE_ZENABLE] != 0);
-    glDepthMask(rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
-    glDepthFunc(Display_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]));
-    enable(GL_BLEND, rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0);
+    TSDL_Draw_States d;
+    const int height = static_cast<int>(Client_Height);
+    d.Viewport = {static_cast<GLint>(m_viewport.dwX),
+                  height - static_cast<GLint>(m_viewport.dwY + m_viewport.dwHeight),
+                  static_cast<GLint>(m_viewport.dwWidth), static_cast<GLint>(m_viewport.dwHeight)};
+    d.Depth_Range = {m_viewport.dvMinZ, m_viewport.dvMaxZ};
+    d.Depth_Test = rs[D3DRENDERSTATE_ZENABLE] != 0;
+    d.Depth_Write = rs[D3DRENDERSTATE_ZWRITEENABLE] != 0;
+    d.Depth_Func = Display_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]);
+    d.Blend = rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0;
     std::uint32_t src = rs[D3DRENDERSTATE_SRCBLEND], dst = rs[D3DRENDERSTATE_DESTBLEND];
     if (src == D3DBLEND_BOTHSRCALPHA || src == D3DBLEND_BOTHINVSRCALPHA) dst = src;
-    glBlendFunc(Display_GL_Blend(src, true), Display_GL_Blend(dst, false));
-    enable(GL_ALPHA_TEST, rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0);
-    glAlphaFunc(Display_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]),
-                static_cast<GLfloat>(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f);
+    d.Source = Display_GL_Blend(src, true);
+    d.Destination = Display_GL_Blend(dst, false);
+    d.Alpha_Test = rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0;
+    d.Alpha_Func = Display_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]);
+    d.Alpha_Ref = static_cast<GLfloat>(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f;
     const std::uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];
-    enable(GL_CULL_FACE, cull != D3DCULL_NONE);
-    glFrontFace(GL_CW);
-    glCullFace(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
+    d.Cull = cull != D3DCULL_NONE;
+    d.Cull_Face = cull == D3DCULL_CW ? GL_FRONT : GL_BACK;
     const std::uint32_t fill = rs[D3DRENDERSTATE_FILLMODE];
-    glPolygonMode(GL_FRONT_AND_BACK, fill == D3DFILL_POINT       ? GL_POINT
-                                     : fill == D3DFILL_WIREFRAME ? GL_LINE
-                                                                 : GL_FILL);
-    glShadeModel(rs[D3DRENDERSTATE_SHADEMODE] == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH);
-    enable(GL_DITHER, rs[D3DRENDERSTATE_DITHERENABLE] != 0);
-    Apply_Texture();
-    Apply_Transforms_And_Lights(lit && rs[D3DRENDERSTATE_LIGHTING] != 0);
+    d.Polygon = fill == D3DFILL_POINT ? GL_POINT : fill == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL;
+    d.Shade = rs[D3DRENDERSTATE_SHADEMODE] == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH;
+    d.Dither = rs[D3DRENDERSTATE_DITHERENABLE] != 0;
+    Texture_States(d);
+    Transform_States(d);
+    return d;
   }
 
-  void Apply_Texture() {
-    const bool on = m_texture != 0 && m_stage_states[D3DTSS_COLOROP] != D3DTOP_DISABLE &&
-                    m_texture <= static_cast<int>(m_gl_textures.size());
-    if (!on) {
-      glDisable(GL_TEXTURE_2D);
-      return;
-    }
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, m_gl_textures[m_texture - 1]);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  void Texture_States(TSDL_Draw_States& d) const {
+    d.Texturing = m_texture != 0 && m_stage_states[D3DTSS_COLOROP] != D3DTOP_DISABLE &&
+                  m_texture <= static_cast<int>(m_gl_textures.size());
+    if (!d.Texturing) return;
+    d.Texture = m_gl_textures[m_texture - 1];
     const auto address = [](std::uint32_t a) {
       return a == D3DTADDRESS_CLAMP ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     };
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, address(m_stage_states[D3DTSS_ADDRESSU]));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, address(m_stage_states[D3DTSS_ADDRESSV]));
+    d.Wrap_S = address(m_stage_states[D3DTSS_ADDRESSU]);
+    d.Wrap_T = address(m_stage_states[D3DTSS_ADDRESSV]);
   }
 
-  void Apply_Transforms_And_Lights(bool lighting) {
+  void Transform_States(TSDL_Draw_States& d) const {
     // Depth from Direct3D's 0..1 to OpenGL's -1..1: z' = 2 z - w.
     D3DMATRIX depth = Identity_Matrix();
     depth._33 = 2;
     depth._43 = -1;
     const D3DMATRIX projection =
         Multiply_Matrices(m_transforms[D3DTRANSFORMSTATE_PROJECTION], depth);
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(&projection._11);
-    glMatrixMode(GL_MODELVIEW);
-    // Lights are placed in world space: under the view matrix alone.
-    glLoadMatrixf(&m_transforms[D3DTRANSFORMSTATE_VIEW]._11);
-    if (lighting) {
-      glEnable(GL_LIGHTING);
-      Apply_Lights();
-    } else {
-      glDisable(GL_LIGHTING);
-    }
     const D3DMATRIX world_view = Multiply_Matrices(m_transforms[D3DTRANSFORMSTATE_WORLD],
                                                    m_transforms[D3DTRANSFORMSTATE_VIEW]);
-    glLoadMatrixf(&world_view._11);
+    std::memcpy(d.Projection.data(), &projection._11, sizeof d.Projection);
+    std::memcpy(d.World_View.data(), &world_view._11, sizeof d.World_View);
+  }
+
+  void Apply_States(const TSDL_Draw_States& d) {
+    m_gl.Viewport(d.Viewport[0], d.Viewport[1], d.Viewport[2], d.Viewport[3]);
+    m_gl.Depth_Range(d.Depth_Range[0], d.Depth_Range[1]);
+    m_gl.Enable(GL_DEPTH_TEST, d.Depth_Test);
+    m_gl.Depth_Mask(d.Depth_Write);
+    m_gl.Depth_Func(d.Depth_Func);
+    m_gl.Enable(GL_BLEND, d.Blend);
+    m_gl.Blend_Func(d.Source, d.Destination);
+    m_gl.Enable(GL_ALPHA_TEST, d.Alpha_Test);
+    m_gl.Alpha_Func(d.Alpha_Func, d.Alpha_Ref);
+    m_gl.Enable(GL_CULL_FACE, d.Cull);
+    m_gl.Front_Face(GL_CW);
+    m_gl.Cull_Face(d.Cull_Face);
+    m_gl.Polygon_Mode(d.Polygon);
+    m_gl.Shade_Model(d.Shade);
+    m_gl.Enable(GL_DITHER, d.Dither);
+    m_gl.Enable(GL_TEXTURE_2D, d.Texturing);
+    if (d.Texturing) {
+      m_gl.Bind_Texture(d.Texture);
+      m_gl.Texture_Env(GL_MODULATE);
+      m_gl.Texture_Wrap(d.Wrap_S, d.Wrap_T);
+    }
+    m_gl.Load_Matrix(GL_PROJECTION, d.Projection.data());
+    m_gl.Load_Matrix(GL_MODELVIEW, d.World_View.data());
+  }
+
+  // Lights are placed in world space: under the view matrix alone.
+  void Apply_Lighting(bool lighting, const TSDL_Draw_States& d) {
+    m_gl.Enable(GL_LIGHTING, lighting);
+    if (!lighting || !Lights_Changed()) return;
+    m_gl.Load_Matrix(GL_MODELVIEW, &m_transforms[D3DTRANSFORMSTATE_VIEW]._11);
+    Apply_Lights();
+    m_gl.Load_Matrix(GL_MODELVIEW, d.World_View.data());
+  }
+
+  // Whether the lights, material and view differ from those the lights
+  // were last set with; they are held as set from now on.
+  bool Lights_Changed() {
+    TSDL_Lights_Set now;
+    now.Ambient = m_render_states[D3DRENDERSTATE_AMBIENT];
+    now.Specular = m_render_states[D3DRENDERSTATE_SPECULARENABLE] != 0;
+    std::memcpy(&now.Material, &m_material, sizeof now.Material);
+    std::memcpy(now.Lights.data(), m_lights.data(), sizeof now.Lights);
+    now.On = m_light_on;
+    std::memcpy(&now.View, &m_transforms[D3DTRANSFORMSTATE_VIEW], sizeof now.View);
+    if (m_lights_set && Same_Lights(*m_lights_set, now)) return false;
+    m_lights_set = now;
+    return true;
   }
 
   void Apply_Lights() {
@@ -581,12 +725,9 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::clamp(m_material.power, 0.0f, 128.0f));
     for (int i = 0; i < Max_Lights; ++i) {
       const GLenum light = GL_LIGHT0 + static_cast<GLenum>(i);
-      if (!m_light_on[i]) {
-        glDisable(light);
-        continue;
-      }
+      m_gl.Enable(light, m_light_on[i]);
+      if (!m_light_on[i]) continue;
       const D3DLIGHT7& l = m_lights[i];
-      glEnable(light);
       SDL_GL_Colour(light, GL_DIFFUSE, l.dcvDiffuse);
       SDL_GL_Colour(light, GL_SPECULAR, l.dcvSpecular);
       SDL_GL_Colour(light, GL_AMBIENT, l.dcvAmbient);
@@ -620,15 +761,17 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   // the page's size first and filled with the whole page, else given the
   // bands of rows that changed since it last got them.
   void Upload_Page(const TDisplay_Surface& page, const RECT& area) {
-    if (!m_page_texture) glGenTextures(1, &m_page_texture);
-    glBindTexture(GL_TEXTURE_2D, m_page_texture);
+    if (!m_page_texture) {
+      glGenTextures(1, &m_page_texture);
+      m_gl.Texture_Made(m_page_texture);
+    }
+    m_gl.Bind_Texture(m_page_texture);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(page.Pitch / 4));
     if (m_page_texture_width != page.Width || m_page_texture_height != page.Height ||
         m_page_texture_pitch != page.Pitch) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      m_gl.Texture_Wrap(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(page.Width),
                    static_cast<GLsizei>(page.Height), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                    page.Memory.data());
@@ -654,14 +797,14 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, m_gamma_rows.data());
     Apply_Gamma_Ramp(Gamma_Ramp(), m_gamma_rows.data(), m_gamma_rows.size());
-    glViewport(0, 0, w, h);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_FOG);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    m_gl.Viewport(0, 0, w, h);
+    m_gl.Enable(GL_DEPTH_TEST, false);
+    m_gl.Enable(GL_ALPHA_TEST, false);
+    m_gl.Enable(GL_BLEND, false);
+    m_gl.Enable(GL_TEXTURE_2D, false);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
+    m_gl.Enable(GL_FOG, false);
+    m_gl.Alpha_Write(true);
     glPixelZoom(1, 1);
     glWindowPos2i(0, 0);
     glDrawBuffer(GL_BACK);
@@ -694,13 +837,28 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   std::vector<std::uint32_t> m_frame;
   int m_frame_width = 0, m_frame_height = 0;
   std::vector<std::uint32_t> m_gamma_rows;  // the frame read back for the gamma ramp
+  TDisplay_GL_State m_gl;
+  TSDL_Batch m_batch;
+  std::optional<TSDL_Lights_Set> m_lights_set;  // what the lights were last set with
 };
+
+// A software OpenGL driver takes the buffers of a frame from the heap and
+// gives them back once it is drawn: the freed top of the heap is kept for
+// the next frame rather than returned to the system each frame and faulted
+// in again page by page.
+void Keep_Heap_Top() {
+#ifdef __GLIBC__
+  constexpr int Kept_Heap_Top = 64 << 20;
+  mallopt(M_TRIM_THRESHOLD, Kept_Heap_Top);
+#endif
+}
 
 }  // namespace
 
 std::unique_ptr<TDisplay_Device> Make_SDL_Display_Device(int width, int height,
                                                          const std::string& title,
                                                          std::string& failure) {
+  Keep_Heap_Top();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     failure = SDL_GetError();
     return nullptr;

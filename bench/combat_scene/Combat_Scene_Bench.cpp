@@ -7,7 +7,8 @@
 // three of those frames captured by the display device (every mesh at its placement, every textured
 // quad and line with its states and textures) drawn again with plain OpenGL as many times as the
 // combat drew frames. Prints the frames a second of both and their ratio (the goal is 1.5x or less
-// of the reference's frame time). Usage: combat_scene_bench RUN_FOLDER [-ships N] [-seconds S]
+// of the reference's frame time) and how many pixels of the first captured frame the reference drew
+// otherwise than the combat. Usage: combat_scene_bench RUN_FOLDER [-ships N] [-seconds S]
 // [-seed S]
 #include <epoxy/gl.h>
 #include <stdlib.h>
@@ -139,6 +140,8 @@ struct TScene_Figures {
   int Frames = 0, Timed_Frames = 0;
   double Timed_Ms = 0, Step_Ms = 0, Pieces = 0;
   std::vector<TDisplay_Captured_Frame> Captured;
+  std::vector<std::uint32_t> First_Captured;  // as shown, rows from the top
+  int Width = 0, Height = 0;
 };
 
 // The combat stepped, not drawn, until the first shots fly (at most a
@@ -161,6 +164,7 @@ TScene_Figures Run_Scene(TScene_Screen& screen, TCombat_Space_View& view, int fr
     for (int k = 1; k <= Scene_Captures; ++k)
       if (n == frames * k / (Scene_Captures + 1)) {
         screen.Device->Capture_Next_Frame(figures.Captured[std::size_t(k) - 1]);
+        screen.Device->Keep_Frames(k == 1);
         captured = true;
       }
     const Scene_Clock::time_point start = Scene_Clock::now();
@@ -169,6 +173,9 @@ TScene_Figures Run_Scene(TScene_Screen& screen, TCombat_Space_View& view, int fr
     view.Draw();
     screen.Framework->Flip3D();
     glFinish();
+    if (captured && figures.First_Captured.empty())
+      screen.Device->Read_Frame(figures.First_Captured, figures.Width, figures.Height);
+    screen.Device->Keep_Frames(false);
     if (!captured) {
       figures.Timed_Ms += Scene_Ms_Since(start);
       figures.Step_Ms += step_ms;
@@ -180,13 +187,37 @@ TScene_Figures Run_Scene(TScene_Screen& screen, TCombat_Space_View& view, int fr
   return figures;
 }
 
+// The pixels of the reference's first frame, drawn now, that differ from the
+// combat's.
+std::size_t Reference_Differences(TPlain_GL_Frames& plain, const TScene_Figures& figures) {
+  const std::size_t width = std::size_t(figures.Width), height = std::size_t(figures.Height);
+  if (figures.First_Captured.size() != width * height) return figures.First_Captured.size();
+  plain.Draw(0);
+  std::vector<std::uint32_t> rows(width * height);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, figures.Width, figures.Height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+               rows.data());
+  TPlain_GL_Frames::Present();
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t y = i / width, x = i % width;
+    differing +=
+        (rows[(height - 1 - y) * width + x] & 0xFFFFFFu) != (figures.First_Captured[i] & 0xFFFFFFu);
+  }
+  return differing;
+}
+
 // The captured frames drawn in turn with plain OpenGL, as many frames as the
-// combat drew; the mean milliseconds a frame.
-double Run_Reference(const TDisplay_Device& device,
-                     const std::vector<TDisplay_Captured_Frame>& frames, int count) {
+// combat drew; the mean milliseconds a frame and the pixels of the first
+// that differ from the combat's.
+double Run_Reference(const TDisplay_Device& device, const TScene_Figures& figures,
+                     std::size_t& differing) {
+  const std::vector<TDisplay_Captured_Frame>& frames = figures.Captured;
+  const int count = figures.Frames;
   TPlain_GL_Frames plain(device);
   for (const TDisplay_Captured_Frame& frame : frames) plain.Add(frame);
   plain.Finish();
+  differing = Reference_Differences(plain, figures);
   const Scene_Clock::time_point start = Scene_Clock::now();
   for (int n = 0; n < count; ++n) {
     plain.Draw(std::size_t(n));
@@ -219,7 +250,8 @@ int Run_Bench(const TScene_Options& options) {
       code = Scene_Fail("the combat drew nothing");
     } else {
       const double ours = figures.Timed_Ms / figures.Timed_Frames;
-      const double plain = Run_Reference(*screen.Device, figures.Captured, figures.Frames);
+      std::size_t differing = 0;
+      const double plain = Run_Reference(*screen.Device, figures, differing);
       const char* threads = std::getenv("LP_NUM_THREADS");
       std::printf(
           "%d ships, the first shots after %.1f s; then %.1f s of combat time in %d frames of "
@@ -234,6 +266,8 @@ int Run_Bench(const TScene_Options& options) {
       std::printf("ratio %.2f (goal at most %.1f), %zu draws a captured frame, LP_NUM_THREADS %s\n",
                   ours / plain, Scene_Goal, draws / figures.Captured.size(),
                   threads ? threads : "unset");
+      std::printf("the reference's first frame against the combat's: %zu of %zu pixels differ\n",
+                  differing, figures.First_Captured.size());
     }
   }
   Free_Display_Managers();

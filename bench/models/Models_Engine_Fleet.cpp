@@ -104,6 +104,7 @@ void TEngine_Fleet::Draw(const TFleet_Camera& camera) {
             [](const TItem& a, const TItem& b) { return a.Distance > b.Distance; });
   for (const TItem& item : m_items) item.Ship->Draw_Effect_Item(item.Number);
   m_items_drawn += static_cast<long>(m_items.size());
+  m_framework.Device().Complete_Draws();  // the frame is read back before it is shown
 }
 
 void TEngine_Fleet::Present() {

@@ -1,11 +1,14 @@
 // The real display backend offscreen: a colour-keyed sheet on the 2-D page
 // composed pixel for pixel over the 3-D frame, and texture surfaces filled
-// through locks drawn the right way up, with transparent texels.
+// through locks drawn the right way up, with transparent texels; runs of
+// like draws show as each drawn alone.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Display_Device.h"
 #include "platform/Png_File.h"
@@ -366,3 +369,74 @@ TEST_F(Display_SDL_Surfaces, Gamma_Ramp_Looks_Up_Each_Colour_Of_The_Frame_Shown)
 }
 
 }  // namespace
+
+// Overlapping blended fans, lists and lines, some in runs with the same
+// states, some with a state, the texture or the texture's picture changed
+// between them and a clear among them: drawn without indices, as runs of
+// them are drawn together, the frame is the one drawn with indices, each
+// draw alone.
+TEST_F(Display_SDL_Surfaces, Runs_Of_Like_Draws_Show_As_Each_Drawn_Alone) {
+  Offscreen_Display& d = *display;
+  const int texture = d.Make(4, 4, Display_Pixel_Format(), DDSCAPS_TEXTURE);
+  struct Step {
+    D3DPRIMITIVETYPE type;
+    float x, y;
+    bool blend, textured;
+    std::uint32_t repaint;  // the texture's new colour before the draw, or 0
+    bool clear_before;
+  };
+  const std::vector<Step> steps = {
+      {D3DPT_TRIANGLEFAN, 8, 8, true, false, 0, false},
+      {D3DPT_TRIANGLEFAN, 20, 14, true, false, 0, false},
+      {D3DPT_TRIANGLELIST, 30, 20, true, false, 0, false},
+      {D3DPT_TRIANGLEFAN, 36, 10, false, false, 0, false},
+      {D3DPT_TRIANGLEFAN, 44, 18, true, false, 0, false},
+      {D3DPT_TRIANGLEFAN, 52, 24, true, true, 0xFFE04020u, false},
+      {D3DPT_TRIANGLEFAN, 60, 30, true, true, 0, false},
+      {D3DPT_TRIANGLEFAN, 68, 36, true, true, 0xFF2040E0u, false},
+      {D3DPT_LINELIST, 10, 60, true, false, 0, false},
+      {D3DPT_LINELIST, 14, 64, true, false, 0, false},
+      {D3DPT_TRIANGLEFAN, 76, 42, true, false, 0, true},
+      {D3DPT_TRIANGLEFAN, 84, 48, true, false, 0, false},
+  };
+  const auto draw = [&](bool indexed) {
+    ASSERT_EQ(d.device->BeginScene(), D3D_OK);
+    ASSERT_EQ(d.device->Clear({}, D3DCLEAR_TARGET, Offscreen_Clear, 1, 0), D3D_OK);
+    d.device->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
+    d.device->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+      const Step& s = steps[n];
+      if (s.repaint) d.Paint(texture, [&](int, int) { return s.repaint; });
+      if (s.clear_before) {
+        const std::vector<D3DRECT> band{{0, 40, Offscreen_Width, 70}};
+        ASSERT_EQ(d.device->Clear(band, D3DCLEAR_TARGET, 0xFF102030u, 1, 0), D3D_OK);
+      }
+      d.device->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, s.blend);
+      ASSERT_EQ(d.device->SetTexture(0, s.textured ? texture : 0), D3D_OK);
+      const float corners[6][2] = {{0, 0}, {30, 2}, {28, 26}, {0, 0}, {28, 26}, {3, 30}};
+      const std::uint32_t count = s.type == D3DPT_TRIANGLEFAN ? 4 : 6;
+      std::array<D3DLVERTEX, 6> v;
+      for (std::uint32_t i = 0; i < count; ++i) {
+        const int c = s.type == D3DPT_TRIANGLEFAN ? (i == 3 ? 5 : int(i)) : int(i);
+        v[i].x = s.x + corners[c][0];
+        v[i].y = s.y + corners[c][1];
+        v[i].z = 0.5f;
+        v[i].color = 0x90000000u | ((0x30A050u + 0x231709u * std::uint32_t(n)) & 0xFFFFFFu);
+        v[i].tu = corners[c][0] / 30;
+        v[i].tv = corners[c][1] / 30;
+      }
+      const std::array<std::uint16_t, 6> indices{0, 1, 2, 3, 4, 5};
+      const HRESULT r = indexed ? d.device->DrawIndexedPrimitive(s.type, D3DFVF_LVERTEX, v.data(),
+                                                                 count, indices.data(), count)
+                                : d.device->DrawPrimitive(s.type, D3DFVF_LVERTEX, v.data(), count);
+      ASSERT_EQ(r, D3D_OK) << "step " << n;
+    }
+    ASSERT_EQ(d.device->EndScene(), D3D_OK);
+  };
+  draw(true);
+  const TPng_Picture alone = d.Show();
+  draw(false);
+  const TPng_Picture together = d.Show();
+  EXPECT_NE(Offscreen_At(alone, 20, 20), Offscreen_Clear & 0xFFFFFFu);
+  EXPECT_EQ(Offscreen_Differences(together, alone, "runs_of_like_draws"), 0);
+}
