@@ -35,6 +35,8 @@ session_begin options-session
 # when scrolled; the combat start dialog's empire pictures as in every
 # combat (session_lib.sh).
 file_name="Session Vanguard"
+# The categories list's down arrow, greyed once the list is at its end.
+list_at_end=380,728,787A80
 
 # Starts the program on the fixture and opens the empire options.
 start_and_open_options() {
@@ -46,12 +48,19 @@ start_and_open_options() {
   snap "window_$1"
 }
 # Scrolls the categories list to its end: the strategies show last, the
-# planet strategies at the top.
+# planet strategies at the top. Eight clicks of its down arrow take it there;
+# a busy program can take two quick clicks for one, so it clicks on until
+# the arrow shows greyed.
 scroll_categories_down() {
-  # The pointer steps one pixel between clicks: a move to where it already
-  # is would wait for a motion that never comes.
   local i
   for ((i = 0; i < 8; ++i)); do click "$game" $((380 + i % 2)) 728; done
+  for ((i = 0; i < 8; ++i)); do
+    park "$game"
+    "$shot" --pid "$pid" --size 1024x768 --wait 2 "$work/scrolled.png" --until "$list_at_end" \
+      >/dev/null 2>&1 && return 0
+    click "$game" 380 728
+  done
+  fail "the categories list did not scroll to its end"
 }
 # The strategy file dialog of panel button 11 (load: the file is the list's
 # only one) or 12 (save: its name typed).
