@@ -541,20 +541,7 @@ class TPlain_GL_Frames {
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    const float w = float(m_page_width), h = float(m_page_height);
-    const RECT& a = p.Area;
-    const float s0 = a.left / w, s1 = a.right / w, t0 = a.top / h, t1 = a.bottom / h;
-    const float x0 = 2 * s0 - 1, x1 = 2 * s1 - 1, y0 = 1 - 2 * t0, y1 = 1 - 2 * t1;
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(s0, t0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(s0, t1);
-    glVertex2f(x0, y1);
-    glTexCoord2f(s1, t0);
-    glVertex2f(x1, y0);
-    glTexCoord2f(s1, t1);
-    glVertex2f(x1, y1);
-    glEnd();
+    Display_GL_Page_Quad(p.Area, float(m_page_width), float(m_page_height));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     // The next draw sets every state the page changed.

@@ -1,6 +1,6 @@
 // The OpenGL names of the device's blend factors and depth and alpha
-// compare functions, for the display backend and for whatever draws its
-// captured frames again.
+// compare functions, and the page's composite quad, for the display backend
+// and for whatever draws its captured frames again.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -61,4 +61,22 @@ inline GLenum Display_GL_Compare(std::uint32_t function) {
       return GL_GEQUAL;
   }
   return GL_ALWAYS;
+}
+
+// Draws an area of the page texture (WIDTH x HEIGHT texels) over the same
+// area of the frame, with whatever states are set.
+inline void Display_GL_Page_Quad(const RECT& area, float width, float height) {
+  const float s0 = area.left / width, s1 = area.right / width;
+  const float t0 = area.top / height, t1 = area.bottom / height;
+  const float x0 = 2 * s0 - 1, x1 = 2 * s1 - 1, y0 = 1 - 2 * t0, y1 = 1 - 2 * t1;
+  glBegin(GL_TRIANGLE_STRIP);
+  glTexCoord2f(s0, t0);
+  glVertex2f(x0, y0);
+  glTexCoord2f(s0, t1);
+  glVertex2f(x0, y1);
+  glTexCoord2f(s1, t0);
+  glVertex2f(x1, y0);
+  glTexCoord2f(s1, t1);
+  glVertex2f(x1, y1);
+  glEnd();
 }

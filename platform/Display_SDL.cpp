@@ -517,19 +517,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     m_gl.Enable(GL_TEXTURE_2D, true);
     m_gl.Texture_Env(GL_REPLACE);
     m_gl.Alpha_Write(false);  // the frame keeps its alpha
-    const float w = static_cast<float>(page.Width), h = static_cast<float>(page.Height);
-    const float s0 = area.left / w, s1 = area.right / w, t0 = area.top / h, t1 = area.bottom / h;
-    const float x0 = 2 * s0 - 1, x1 = 2 * s1 - 1, y0 = 1 - 2 * t0, y1 = 1 - 2 * t1;
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(s0, t0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(s0, t1);
-    glVertex2f(x0, y1);
-    glTexCoord2f(s1, t0);
-    glVertex2f(x1, y0);
-    glTexCoord2f(s1, t1);
-    glVertex2f(x1, y1);
-    glEnd();
+    Display_GL_Page_Quad(area, static_cast<float>(page.Width), static_cast<float>(page.Height));
     // Apply_States sets every other state it draws with before each draw.
     m_gl.Alpha_Write(true);
     m_gl.Texture_Env(GL_MODULATE);
