@@ -3,6 +3,7 @@
 // The formula language of the data files: values, variables, object
 // bindings, the seven word kinds, blocks and the compiled line.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -291,13 +292,14 @@ class TFormula_Variable_List {
   // keeps the count in a register: a value out of range goes to the spare
   // slot after the known ones and to the entry past the count.
   void Add_Known_Long(int known, std::int32_t value) {
-    const bool in_range = static_cast<unsigned>(known) < static_cast<unsigned>(m_known_count);
+    const auto index = static_cast<unsigned>(known);
+    const auto limit = static_cast<unsigned>(m_known_count);
+    const auto count = static_cast<unsigned>(m_count);
+    if (count == static_cast<unsigned>(m_room)) m_grow();
     const std::uint64_t word = Number_Word(value, Formula_Type_Long);
-    const int count = m_count;
-    if (count == m_room) m_grow();
-    m_slot_words[in_range ? known : m_known_count] = word | Stamp_Bits();
+    m_slot_words[std::min(index, limit)] = word | Stamp_Bits();
     m_entry_words[count] = word | Known_Bits(known);
-    m_count = count + in_range;
+    m_count = static_cast<int>(count + (index < limit));
   }
 
  private:

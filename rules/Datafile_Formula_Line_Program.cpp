@@ -632,15 +632,14 @@ namespace {
 
 namespace {
 
-// Whether a long worked out in 64 bits stays in the 32-bit range.
-[[gnu::always_inline]] inline bool Fits(std::int64_t value) {
-  return value == static_cast<std::int32_t>(value);
-}
-
-// A result kept when it stays in the 32-bit range.
-[[gnu::always_inline]] inline bool Keep_Long(std::int64_t value, std::int32_t& result) {
-  result = static_cast<std::int32_t>(value);
-  return Fits(value);
+// An operator at its place applied in 32 bits; false when the exact result
+// leaves the 32-bit range, which the processor's overflow flag tells.
+[[gnu::always_inline]] inline bool Long_Result(int place, std::int32_t l, std::int32_t r,
+                                               std::int32_t& result) {
+  const bool overflow = place == 0   ? __builtin_add_overflow(l, r, &result)
+                        : place == 1 ? __builtin_sub_overflow(l, r, &result)
+                                     : __builtin_mul_overflow(l, r, &result);
+  return !overflow;
 }
 
 }  // namespace
@@ -674,34 +673,35 @@ namespace {
     static_cast<std::int32_t>(w##n) \
   }
 
-#define OVX_SHAPE_ONE_CASES(place)                                                         \
-  case Long_Shape::Variable_Long + place: {                                                \
-    OVX_SHAPE_READ(1);                                                                     \
-    return Keep_Long(Long_Operation(place, OVX_SHAPE_LONG(0), shape.Value), result);       \
-  }                                                                                        \
-  case Long_Shape::Long_Variable + place: {                                                \
-    OVX_SHAPE_READ(1);                                                                     \
-    return Keep_Long(Long_Operation(place, shape.Value, OVX_SHAPE_LONG(0)), result);       \
-  }                                                                                        \
-  case Long_Shape::Two + place: {                                                          \
-    OVX_SHAPE_READ(2);                                                                     \
-    return Keep_Long(Long_Operation(place, OVX_SHAPE_LONG(0), OVX_SHAPE_LONG(1)), result); \
+#define OVX_SHAPE_ONE_CASES(place)                                                                \
+  case Long_Shape::Variable_Long + place: {                                                       \
+    OVX_SHAPE_READ(1);                                                                            \
+    return Long_Result(place, OVX_SHAPE_LONG(0), static_cast<std::int32_t>(shape.Value), result); \
+  }                                                                                               \
+  case Long_Shape::Long_Variable + place: {                                                       \
+    OVX_SHAPE_READ(1);                                                                            \
+    return Long_Result(place, static_cast<std::int32_t>(shape.Value), OVX_SHAPE_LONG(0), result); \
+  }                                                                                               \
+  case Long_Shape::Two + place: {                                                                 \
+    OVX_SHAPE_READ(2);                                                                            \
+    return Long_Result(place, OVX_SHAPE_LONG(0), OVX_SHAPE_LONG(1), result);                      \
   }
 
-#define OVX_SHAPE_THREE_CASE(outer, inner)                                                  \
-  case Long_Shape::Three + outer * 3 + inner: {                                             \
-    OVX_SHAPE_READ(3);                                                                      \
-    const std::int64_t pair = Long_Operation(inner, OVX_SHAPE_LONG(1), OVX_SHAPE_LONG(2));  \
-    return Fits(pair) && Keep_Long(Long_Operation(outer, OVX_SHAPE_LONG(0), pair), result); \
+#define OVX_SHAPE_THREE_CASE(outer, inner)                                   \
+  case Long_Shape::Three + outer * 3 + inner: {                              \
+    OVX_SHAPE_READ(3);                                                       \
+    std::int32_t pair;                                                       \
+    return Long_Result(inner, OVX_SHAPE_LONG(1), OVX_SHAPE_LONG(2), pair) && \
+           Long_Result(outer, OVX_SHAPE_LONG(0), pair, result);              \
   }
 
-#define OVX_SHAPE_FOUR_CASE(outer, middle, inner)                                               \
-  case Long_Shape::Four + (outer * 3 + middle) * 3 + inner: {                                   \
-    OVX_SHAPE_READ(4);                                                                          \
-    const std::int64_t pair = Long_Operation(inner, OVX_SHAPE_LONG(1), OVX_SHAPE_LONG(2));      \
-    if (!Fits(pair)) return false;                                                              \
-    const std::int64_t joined = Long_Operation(middle, pair, OVX_SHAPE_LONG(3));                \
-    return Fits(joined) && Keep_Long(Long_Operation(outer, OVX_SHAPE_LONG(0), joined), result); \
+#define OVX_SHAPE_FOUR_CASE(outer, middle, inner)                            \
+  case Long_Shape::Four + (outer * 3 + middle) * 3 + inner: {                \
+    OVX_SHAPE_READ(4);                                                       \
+    std::int32_t pair, joined;                                               \
+    return Long_Result(inner, OVX_SHAPE_LONG(1), OVX_SHAPE_LONG(2), pair) && \
+           Long_Result(middle, pair, OVX_SHAPE_LONG(3), joined) &&           \
+           Long_Result(outer, OVX_SHAPE_LONG(0), joined, result);            \
   }
 
 #define OVX_SHAPE_THREE_CASES(outer) \
@@ -733,8 +733,9 @@ namespace {
     }
     case Long_Shape::Multiply_Add: {
       OVX_SHAPE_READ(1);
-      const std::int64_t product = OVX_SHAPE_LONG(0) * shape.Value;
-      return Fits(product) && Keep_Long(product + shape.Addend, result);
+      std::int32_t product;
+      return Long_Result(2, OVX_SHAPE_LONG(0), static_cast<std::int32_t>(shape.Value), product) &&
+             Long_Result(0, product, static_cast<std::int32_t>(shape.Addend), result);
     }
       OVX_SHAPE_ONE_CASES(0)
       OVX_SHAPE_ONE_CASES(1)
