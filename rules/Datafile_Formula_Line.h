@@ -249,12 +249,8 @@ class TFormula_Variable_List {
     return {static_cast<double>(Word_Long(word)), type};
   }
   // Whether known name `known` (0-based) holds a long set since the list
-  // was last emptied, and that long.
-  bool Known_Long(int known, std::int64_t& value) const {
-    return Tagged_Long(known, Long_Tag(), value);
-  }
-  // The same with the tag Long_Tag gives, which a caller reading several
-  // works out once.
+  // was last emptied, and that long, given the tag Long_Tag gives, which a
+  // caller reading several works out once.
   bool Tagged_Long(int known, std::uint64_t tag, std::int64_t& value) const {
     const std::uint64_t word = m_slot_words[known];
     value = Word_Long(word);
