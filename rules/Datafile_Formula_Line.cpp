@@ -191,7 +191,7 @@ const std::string& TFormula_Variable_List::Get_Name(int index) const {
 const TFormula_Value& TFormula_Variable_List::Get_Value(int index) const {
   const std::uint64_t word = m_entry_words[index - 1];
   TFormula_Value& value = m_values[index - 1];
-  const auto type = static_cast<std::uint8_t>(word >> m_type_shift);
+  const std::uint8_t type = Word_Type(word);
   value.Set_Empty(type);
   if (type == Formula_Type_Real)
     value.Real_Value = m_entry_reals[index - 1];
@@ -209,6 +209,24 @@ void TFormula_Variable_List::m_grow() {
   m_texts.emplace_back();
   m_values.emplace_back();
   ++m_room;
+}
+
+int TFormula_Variable_List::m_look_up_known(const std::string& name) const {
+  const std::size_t count = m_known.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!Formula_Names::Same_Lower_Name(m_known[k], name)) continue;
+    m_last_given.Keep(name, static_cast<int>(k));
+    return static_cast<int>(k);
+  }
+  return -1;
+}
+
+void TFormula_Variable_List::m_add_long_looked_up(const std::string& name, std::int32_t value) {
+  const int known = m_look_up_known(name);
+  if (known >= 0)
+    m_add_known_long(known, value);
+  else
+    m_append_unknown(name, {static_cast<double>(value), Formula_Type_Long});
 }
 
 int TFormula_Variable_List::m_append(const std::string& name, TFormula_Number number) {

@@ -3,6 +3,7 @@
 // The formula language of the data files: values, variables, object
 // bindings, the seven word kinds, blocks and the compiled line.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -200,12 +201,11 @@ class TFormula_Variable_List {
  public:
   int Count() const { return m_count; }
   void Add(const std::string& name, const TFormula_Value& value);
+  // A known name given exactly as the last time goes straight to its slot;
+  // any other is looked up apart, so that the caller keeps only that test.
   void Add_Long(const std::string& name, std::int32_t value) {
-    const int known = Find_Known(name);
-    if (known >= 0)
-      m_add_known_long(known, value);
-    else
-      m_append_unknown(name, {static_cast<double>(value), Formula_Type_Long});
+    if (m_last_given.Holds(name)) return m_add_known_long(m_last_given.Known, value);
+    m_add_long_looked_up(name, value);
   }
   void Add_Real(const std::string& name, double value) {
     m_add_number(name, {value, Formula_Type_Real});
@@ -236,13 +236,7 @@ class TFormula_Variable_List {
   // A known name given again exactly as the last time is bound at once.
   int Find_Known(const std::string& name) const {
     if (m_last_given.Holds(name)) return m_last_given.Known;
-    const std::size_t count = m_known.size();
-    for (std::size_t k = 0; k < count; ++k) {
-      if (!Formula_Names::Same_Lower_Name(m_known[k], name)) continue;
-      m_last_given.Keep(name, static_cast<int>(k));
-      return static_cast<int>(k);
-    }
-    return -1;
+    return m_look_up_known(name);
   }
   // The latest value of known name `known` (0-based) as a number: a real 0
   // when there is none since the list was last emptied, the type alone
@@ -250,17 +244,13 @@ class TFormula_Variable_List {
   TFormula_Number Known_Number(int known) const {
     const std::uint64_t word = m_slot_words[known];
     if ((word >> m_stamp_shift) != m_stamp) return {0, Formula_Type_Real};
-    const auto type = static_cast<std::uint8_t>(word >> m_type_shift);
+    const std::uint8_t type = Word_Type(word);
     if (type == Formula_Type_Real) return {m_slot_reals[known], type};
     return {static_cast<double>(Word_Long(word)), type};
   }
   // Whether known name `known` (0-based) holds a long set since the list
-  // was last emptied, and that long.
-  bool Known_Long(int known, std::int64_t& value) const {
-    return Tagged_Long(known, Long_Tag(), value);
-  }
-  // The same with the tag Long_Tag gives, which a caller reading several
-  // works out once.
+  // was last emptied, and that long, given the tag Long_Tag gives, which a
+  // caller reading several works out once.
   bool Tagged_Long(int known, std::uint64_t tag, std::int64_t& value) const {
     const std::uint64_t word = m_slot_words[known];
     value = Word_Long(word);
@@ -269,8 +259,17 @@ class TFormula_Variable_List {
   // The type and stamp of a slot holding a long set since the list was
   // last emptied.
   std::uint64_t Long_Tag() const {
-    return std::uint64_t{m_stamp} << (m_stamp_shift - m_type_shift) | Formula_Type_Long;
+    return std::uint64_t{m_stamp} << (m_stamp_shift - m_type_shift) | Type_Bits(Formula_Type_Long);
   }
+  // A slot's word with the bits of a long set since the list was last
+  // emptied (Long_Bits) taken out: its top half is zero exactly when the
+  // slot holds such a long, and its low half is the long. A caller reading
+  // several joins their words to test them all at once.
+  std::uint64_t Untagged_Word(int known, std::uint64_t long_bits) const {
+    return m_slot_words[known] ^ long_bits;
+  }
+  std::uint64_t Long_Bits() const { return Long_Tag() << m_type_shift; }
+  static bool Untagged_Longs(std::uint64_t joined) { return (joined >> m_type_shift) == 0; }
   // Adds an entry for known name `known` (0-based, in range).
   void Add_Known(int known, TFormula_Number number) {
     if (number.Type == Formula_Type_Long) return Add_Known_Long(known, Number_Long(number));
@@ -289,24 +288,33 @@ class TFormula_Variable_List {
   // keeps the count in a register: a value out of range goes to the spare
   // slot after the known ones and to the entry past the count.
   void Add_Known_Long(int known, std::int32_t value) {
-    const bool in_range = static_cast<unsigned>(known) < static_cast<unsigned>(m_known_count);
+    const auto index = static_cast<unsigned>(known);
+    const auto limit = static_cast<unsigned>(m_known_count);
+    const auto count = static_cast<unsigned>(m_count);
+    if (count == static_cast<unsigned>(m_room)) m_grow();
     const std::uint64_t word = Number_Word(value, Formula_Type_Long);
-    const int count = m_count;
-    if (count == m_room) m_grow();
-    m_slot_words[in_range ? known : m_known_count] = word | Stamp_Bits();
+    m_slot_words[std::min(index, limit)] = word | Stamp_Bits();
     m_entry_words[count] = word | Known_Bits(known);
-    m_count = count + in_range;
+    m_count = static_cast<int>(count + (index < limit));
   }
 
  private:
   // A word holds a long field in its low 32 bits and a type above it; an
   // entry's word has its known name's index plus 1 (0: not known) at the
-  // top, a slot's word the stamp it was set under.
+  // top, a slot's word the stamp it was set under. The type is kept as its
+  // bits differ from a long's, so that a long's word is its long and the
+  // top alone.
   static constexpr int m_type_shift = 32;
   static constexpr int m_stamp_shift = 40;
 
+  static std::uint8_t Type_Bits(std::uint8_t type) {
+    return static_cast<std::uint8_t>(type ^ Formula_Type_Long);
+  }
+  static std::uint8_t Word_Type(std::uint64_t word) {
+    return Type_Bits(static_cast<std::uint8_t>(word >> m_type_shift));
+  }
   static std::uint64_t Number_Word(std::int32_t value, std::uint8_t type) {
-    return static_cast<std::uint32_t>(value) | std::uint64_t{type} << m_type_shift;
+    return static_cast<std::uint32_t>(value) | std::uint64_t{Type_Bits(type)} << m_type_shift;
   }
   static std::uint64_t Known_Bits(int known) {
     return (std::uint64_t{static_cast<std::uint32_t>(known)} + 1) << m_stamp_shift;
@@ -339,6 +347,9 @@ class TFormula_Variable_List {
                Formula_Names::Load_Eight(name.data() + size - 8), known};
     }
   };
+  // Find_Known and Add_Long for a name not given as the last time.
+  int m_look_up_known(const std::string& name) const;
+  void m_add_long_looked_up(const std::string& name, std::int32_t value);
   // Add_Known_Long for a `known` in range.
   void m_add_known_long(int known, std::int32_t value) {
     const std::uint64_t word = Number_Word(value, Formula_Type_Long);

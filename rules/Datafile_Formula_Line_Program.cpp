@@ -632,63 +632,76 @@ namespace {
 
 namespace {
 
-// Whether a long worked out in 64 bits stays in the 32-bit range.
-[[gnu::always_inline]] inline bool Fits(std::int64_t value) {
-  return value == static_cast<std::int32_t>(value);
-}
-
-// A result kept when it stays in the 32-bit range.
-[[gnu::always_inline]] inline bool Keep_Long(std::int64_t value, std::int32_t& result) {
-  result = static_cast<std::int32_t>(value);
-  return Fits(value);
+// An operator at its place applied in 32 bits; false when the exact result
+// leaves the 32-bit range, which the processor's overflow flag tells.
+[[gnu::always_inline]] inline bool Long_Result(int place, std::int32_t l, std::int32_t r,
+                                               std::int32_t& result) {
+  const bool overflow = place == 0   ? __builtin_add_overflow(l, r, &result)
+                        : place == 1 ? __builtin_sub_overflow(l, r, &result)
+                                     : __builtin_mul_overflow(l, r, &result);
+  return !overflow;
 }
 
 }  // namespace
 
 // The shapes take the same operators in the same order as the steps, each
-// result checked against the 32-bit range as the steps check it.
-#define OVX_SHAPE_READ_1 \
-  std::int64_t v[4];     \
-  OVX_LONG_READ(shape.Known[0], v[0])
-#define OVX_SHAPE_READ_2 \
-  OVX_SHAPE_READ_1;      \
-  OVX_LONG_READ(shape.Known[1], v[1])
-#define OVX_SHAPE_READ_3 \
-  OVX_SHAPE_READ_2;      \
-  OVX_LONG_READ(shape.Known[2], v[2])
-#define OVX_SHAPE_READ_4 \
-  OVX_SHAPE_READ_3;      \
-  OVX_LONG_READ(shape.Known[3], v[3])
-#define OVX_SHAPE_READ(count) OVX_SHAPE_READ_##count
-
-#define OVX_SHAPE_ONE_CASES(place)                                      \
-  case Long_Shape::Variable_Long + place: {                             \
-    OVX_SHAPE_READ(1);                                                  \
-    return Keep_Long(Long_Operation(place, v[0], shape.Value), result); \
-  }                                                                     \
-  case Long_Shape::Long_Variable + place: {                             \
-    OVX_SHAPE_READ(1);                                                  \
-    return Keep_Long(Long_Operation(place, shape.Value, v[0]), result); \
-  }                                                                     \
-  case Long_Shape::Two + place: {                                       \
-    OVX_SHAPE_READ(2);                                                  \
-    return Keep_Long(Long_Operation(place, v[0], v[1]), result);        \
+// result checked against the 32-bit range as the steps check it. The
+// variables a shape reads are tested all at once: unless each holds a long
+// set since the list was last emptied, the shape does not serve.
+#define OVX_SHAPE_READ_1                                                  \
+  const std::uint64_t bits = variables.Long_Bits();                       \
+  const std::uint64_t w0 = variables.Untagged_Word(shape.Known[0], bits); \
+  std::uint64_t words = w0
+#define OVX_SHAPE_READ_2                                                  \
+  OVX_SHAPE_READ_1;                                                       \
+  const std::uint64_t w1 = variables.Untagged_Word(shape.Known[1], bits); \
+  words |= w1
+#define OVX_SHAPE_READ_3                                                  \
+  OVX_SHAPE_READ_2;                                                       \
+  const std::uint64_t w2 = variables.Untagged_Word(shape.Known[2], bits); \
+  words |= w2
+#define OVX_SHAPE_READ_4                                                  \
+  OVX_SHAPE_READ_3;                                                       \
+  const std::uint64_t w3 = variables.Untagged_Word(shape.Known[3], bits); \
+  words |= w3
+#define OVX_SHAPE_READ(count) \
+  OVX_SHAPE_READ_##count;     \
+  if (!TFormula_Variable_List::Untagged_Longs(words)) return false
+// The long of the n-th variable read.
+#define OVX_SHAPE_LONG(n)           \
+  std::int64_t {                    \
+    static_cast<std::int32_t>(w##n) \
   }
 
-#define OVX_SHAPE_THREE_CASE(outer, inner)                                     \
-  case Long_Shape::Three + outer * 3 + inner: {                                \
-    OVX_SHAPE_READ(3);                                                         \
-    const std::int64_t pair = Long_Operation(inner, v[1], v[2]);               \
-    return Fits(pair) && Keep_Long(Long_Operation(outer, v[0], pair), result); \
+#define OVX_SHAPE_ONE_CASES(place)                                                                \
+  case Long_Shape::Variable_Long + place: {                                                       \
+    OVX_SHAPE_READ(1);                                                                            \
+    return Long_Result(place, OVX_SHAPE_LONG(0), static_cast<std::int32_t>(shape.Value), result); \
+  }                                                                                               \
+  case Long_Shape::Long_Variable + place: {                                                       \
+    OVX_SHAPE_READ(1);                                                                            \
+    return Long_Result(place, static_cast<std::int32_t>(shape.Value), OVX_SHAPE_LONG(0), result); \
+  }                                                                                               \
+  case Long_Shape::Two + place: {                                                                 \
+    OVX_SHAPE_READ(2);                                                                            \
+    return Long_Result(place, OVX_SHAPE_LONG(0), OVX_SHAPE_LONG(1), result);                      \
   }
 
-#define OVX_SHAPE_FOUR_CASE(outer, middle, inner)                                  \
-  case Long_Shape::Four + (outer * 3 + middle) * 3 + inner: {                      \
-    OVX_SHAPE_READ(4);                                                             \
-    const std::int64_t pair = Long_Operation(inner, v[1], v[2]);                   \
-    if (!Fits(pair)) return false;                                                 \
-    const std::int64_t joined = Long_Operation(middle, pair, v[3]);                \
-    return Fits(joined) && Keep_Long(Long_Operation(outer, v[0], joined), result); \
+#define OVX_SHAPE_THREE_CASE(outer, inner)                                   \
+  case Long_Shape::Three + outer * 3 + inner: {                              \
+    OVX_SHAPE_READ(3);                                                       \
+    std::int32_t pair;                                                       \
+    return Long_Result(inner, OVX_SHAPE_LONG(1), OVX_SHAPE_LONG(2), pair) && \
+           Long_Result(outer, OVX_SHAPE_LONG(0), pair, result);              \
+  }
+
+#define OVX_SHAPE_FOUR_CASE(outer, middle, inner)                            \
+  case Long_Shape::Four + (outer * 3 + middle) * 3 + inner: {                \
+    OVX_SHAPE_READ(4);                                                       \
+    std::int32_t pair, joined;                                               \
+    return Long_Result(inner, OVX_SHAPE_LONG(1), OVX_SHAPE_LONG(2), pair) && \
+           Long_Result(middle, pair, OVX_SHAPE_LONG(3), joined) &&           \
+           Long_Result(outer, OVX_SHAPE_LONG(0), joined, result);            \
   }
 
 #define OVX_SHAPE_THREE_CASES(outer) \
@@ -706,7 +719,6 @@ namespace {
 [[gnu::always_inline]] inline bool TFormula_Program::Run_Long_Shape(
     const TFormula_Variable_List& variables, std::int32_t& result) const {
   const TLong_Shape& shape = m_shape;
-  const std::uint64_t tag = variables.Long_Tag();
   switch (shape.Kind) {
     case Long_Shape::None:
     case Long_Shape::Steps:
@@ -716,13 +728,14 @@ namespace {
       return true;
     case Long_Shape::Variable: {
       OVX_SHAPE_READ(1);
-      result = static_cast<std::int32_t>(v[0]);
+      result = static_cast<std::int32_t>(OVX_SHAPE_LONG(0));
       return true;
     }
     case Long_Shape::Multiply_Add: {
       OVX_SHAPE_READ(1);
-      const std::int64_t product = v[0] * shape.Value;
-      return Fits(product) && Keep_Long(product + shape.Addend, result);
+      std::int32_t product;
+      return Long_Result(2, OVX_SHAPE_LONG(0), static_cast<std::int32_t>(shape.Value), product) &&
+             Long_Result(0, product, static_cast<std::int32_t>(shape.Addend), result);
     }
       OVX_SHAPE_ONE_CASES(0)
       OVX_SHAPE_ONE_CASES(1)
@@ -749,6 +762,7 @@ namespace {
 #undef OVX_SHAPE_FOUR_CASE
 #undef OVX_SHAPE_THREE_CASE
 #undef OVX_SHAPE_ONE_CASES
+#undef OVX_SHAPE_LONG
 #undef OVX_SHAPE_READ
 #undef OVX_LONG_READ
 

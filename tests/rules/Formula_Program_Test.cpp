@@ -83,6 +83,7 @@ TEST_F(TFormula_Test, Compiled_Formulas_Read_Their_Variables_As_The_Tree_Does) {
                                             {"[rate]", Real_Value(0.25)},
                                             {"[level]", Long_Value(7)},
                                             {"[big]", Long_Value(2147483647)},
+                                            {"[least]", Long_Value(-2147483647 - 1)},
                                             {"[name]", Text_Value("x")}};
   for (const char* text :
        {"[level] * 40 + 60", "-[LEVEL] ^ 2 + 1,000", "[rate] * [level]", "[big] + [level]",
@@ -113,7 +114,13 @@ TEST_F(TFormula_Test, Compiled_Formulas_Read_Their_Variables_As_The_Tree_Does) {
         "[level]", "[big]", "[name]", "[rate]", "[unset]", "[level] + 5", "[big] + 1",
         "[level] - 5", "0 - [big] * 1", "7 - [level]", "-2 - [big]", "[level] * -3", "[big] * 2",
         "3 * [big]", "[level] + [big]", "[big] - [level]", "[level] * [big]", "[rate] * 2",
-        "2 - [rate]", "[level] - [name]"})
+        "2 - [rate]", "[level] - [name]",
+        // The least long, whose negation and some sums leave the 32-bit
+        // range by one, in each shape and joined step.
+        "[least] * -1", "-1 * [least]", "0 - [least]", "[least] - 1", "[least] + [least]",
+        "[least] * [least]", "[least] - [level] * 0", "[least] * -1 + 0", "[least] * 1 - 1",
+        "[least] + [level] * [level] - [big]", "[level] - ([least] * [level] - [level])",
+        "[level] + ([least] - [level] - [least])", "[least] - [least] * [level] * -1"})
     Expect_Same_As_Tree(text, variables);
 }
 
@@ -159,6 +166,29 @@ TEST_F(TFormula_Test, Variables_Set_By_Number_Are_The_Formulas_Own) {
   EXPECT_EQ(line.Evaluate_Real(), 0) << "an evaluation frees the variables";
   ASSERT_TRUE(line.Parse("[c] + 1", error));
   EXPECT_EQ(line.Find_Variable("[a]"), 0) << "a new parse knows its own variables only";
+}
+
+// A name given as the last time is bound at once; one of the same size
+// and almost the same letters, or the formula's own name in another case,
+// is looked up again.
+TEST_F(TFormula_Test, Names_Given_By_Name_Reach_Only_Their_Own_Slot) {
+  TFormula_Line line;
+  std::string error;
+  ASSERT_TRUE(line.Parse("[%Level%] * 10 + [%Value%]", error));
+  line.Set_Integer_Variable("[%Level%]", 3);
+  line.Set_Integer_Variable("[%Lever%]", 5);
+  line.Set_Integer_Variable("[%Level]%", 6);
+  line.Set_Integer_Variable("[%VALUE%]", 7);
+  line.Set_Integer_Variable("[%Level%]", 4);
+  ASSERT_EQ(line.Get_Variables().Count(), 5);
+  EXPECT_EQ(line.Get_Variables().Get_Name(2), "[%lever%]");
+  EXPECT_EQ(line.Get_Variables().Get_Name(3), "[%level]%");
+  EXPECT_EQ(line.Get_Variables().Get_Name(4), "[%value%]");
+  EXPECT_EQ(line.Get_Variables().Get_Value(5).Long_Value, 4);
+  EXPECT_EQ(line.Evaluate_Real(), 47);
+  line.Set_Integer_Variable("[%Level%]", 2);
+  line.Set_Real_Variable("[%Level%]", 0.5);
+  EXPECT_EQ(line.Evaluate_Real(), 5) << "the real set last wins";
 }
 
 TEST_F(TFormula_Test, A_Line_Never_Parsed_Has_No_Variables_To_Set_By_Number) {
