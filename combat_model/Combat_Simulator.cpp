@@ -148,6 +148,10 @@ void Combat_Simulator_Forget_Game() {
 
 void Create_Simulator_Empires() {
   Remove_Leftover_Simulator_Empires();
+  // Every simulator empire is gone now, also those of a simulator that
+  // closed without removing its own (or of an earlier game): no slot keeps
+  // a number.
+  Combat_Simulator_Empires.fill(0);
   if (!Empire_List || !Race_List) return;
   TPortrait_Choice choice = Portrait_Choices();
   if (choice.Folders.empty()) return;

@@ -93,8 +93,29 @@ bool Status_Out_Of_Play(const TSpace_Object& object) {
   return object.Get_Vehicle_State() == Status_Out_Of_Play_State;
 }
 
+// A planet's own status answers, all through its colony (none without one):
+// a space yard while its queue is in use and it is not marked, marked, a
+// supply source, and a hazard to its sector from its supply ability flag.
+// A planet is never short of supplies or mothballed.
+bool Planet_Status_Query(const TSpace_Object& planet, int query) {
+  if (!planet.Is_Colonized()) return false;
+  switch (query) {
+    case 1:
+      return !planet.Is_Flagged() && planet.Has_Active_Construction_Queue();
+    case 7:
+      return planet.Is_Flagged();
+    case 9:
+      return planet.Get_Status_Byte_1() != 0;
+    case 11:
+      return planet.Get_Status_Byte_2() != 0;
+    default:
+      return false;
+  }
+}
+
 // The object's own status answers that icons 1, 4 to 9 and 11 show.
 bool Status_Query(TSpace_Object& object, int query) {
+  if (object.Get_Kind() == Space_Object_Kind::Planet) return Planet_Status_Query(object, query);
   const std::uint16_t owner = object.Get_Owner_Empire();
   const bool vehicle = object.Get_Kind() == Space_Object_Kind::Ship ||
                        object.Get_Kind() == Space_Object_Kind::Unit_Group;
@@ -165,6 +186,15 @@ bool Status_Repair_Here(std::int32_t system_id, std::int32_t sector, std::uint16
   return system && system->Has_Friendly_Ability_178_In_Sector(empire, sector);
 }
 
+// An owned ship, unit group or planet whose sector holds an active object
+// that its owner sees fully and treats as an enemy.
+bool Status_Contested_Sector(const TSpace_Object& object) {
+  const std::uint16_t owner = object.Get_Owner_Empire();
+  if (owner == 0 || !object.Is_Vehicle_Or_Planet()) return false;
+  const TSystem* system = Status_System(object.System);
+  return system && system->Is_Enemy_In_Sector(object.Sector, owner, true);
+}
+
 // Population of a race that breathes another atmosphere than the planet.
 bool Status_Unsuited_Population(const TSpace_Object& object) {
   const TPlanet_Owner* colony = object.Get_Planet_Owner();
@@ -211,6 +241,7 @@ void Object_Status_Icons(TSpace_Object& object, std::uint16_t viewer, TStatus_Ic
   for (int n : {5, 6, 7, 8, 9}) Status_Set(icons, n, own && Status_Query(object, n));
   Status_Set(icons, 10, own && Status_Queue_Filled(object));
   Status_Set(icons, 11, Status_Query(object, 11));
+  Status_Set(icons, 12, Status_Contested_Sector(object));
   Status_Set(
       icons, 13,
       own && Status_Damaged(object) && Status_Repair_Here(object.System, object.Sector, viewer));
@@ -248,6 +279,7 @@ void Fleet_Status_Icons(const TFleet& fleet, std::uint16_t empire, std::uint16_t
   for (int n : {5, 7, 9}) Status_Set(icons, n, own && query(n));
   Status_Set(icons, 8, own && fleet.Flagged != 0);
   Status_Set(icons, 10, own && any([](TSpace_Object& m) { return Status_Queue_Filled(m); }));
+  Status_Set(icons, 12, any([](TSpace_Object& m) { return Status_Contested_Sector(m); }));
   const bool damaged = any([](TSpace_Object& m) { return Status_Damaged(m); });
   Status_Set(icons, 13, own && damaged && Status_Repair_Here(fleet.System, fleet.Location, empire));
   for (const auto& unit : Status_Unit_Icons) {

@@ -50,6 +50,7 @@ class Combat_Cargo_Pieces : public TCargo_Test {
     Space_Object_List = std::make_unique<TSpace_Object_List>();
   }
   void TearDown() override {
+    Combat_Model_Classes.reset();
     Combat_Draw_Object_List.reset();
     Space_Object_List.reset();
     Clear_Global_Combat_Values();
@@ -345,11 +346,10 @@ TEST_F(Combat_Cargo_Pieces, AShownUnitIsASquareOfItsTypesRectangleOnItsEmpiresSh
 }
 
 TEST_F(Combat_Cargo_Pieces, AShownCombatsPodTakesItsModelAndLeavesTheGamesDrawsAlone) {
-  Main_Strings = std::make_unique<TDatafile_Main_Strings>();
-  Main_Strings->Add_Section_Text(Sec::CombatObj_CapturePod, 1, "Capture Pod");
+  // The pod's model class is the one named by the suite's shipped strings.
   Combat_Model_Classes = std::make_unique<TClass_XFile_List>();
   auto pod_class = std::make_unique<TClass_XFile>();
-  pod_class->Name = "Capture Pod";
+  pod_class->Name = Main_Strings->Get_Text(Sec::CombatObj_CapturePod, 1);
   Combat_Model_Classes->Add(std::move(pod_class));
   TPlanet world;
   world.Colonize(2);
@@ -368,8 +368,6 @@ TEST_F(Combat_Cargo_Pieces, AShownCombatsPodTakesItsModelAndLeavesTheGamesDrawsA
     states.push_back(Get_Random_State());
   }
   EXPECT_EQ(states[0], states[1]) << "the model's looks come from the display's draws";
-  Combat_Model_Classes.reset();
-  Main_Strings.reset();
 }
 
 }  // namespace

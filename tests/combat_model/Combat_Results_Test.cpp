@@ -64,6 +64,7 @@ class Combat_Results : public TShipped_Game_Test {
  protected:
   void SetUp() override {
     TShipped_Game_Test::SetUp();
+    Old_Unit_Maker = Set_CombatObj_Unit_Maker([] { return std::make_unique<TStore_Unit>(); });
     ASSERT_TRUE(New_Shipped_Game(7, 2));
     Ship_1 = Add_Design_And_Ship(1, "Lance").second;
     Ship_2 = Add_Design_And_Ship(2, "Spear").second;
@@ -71,12 +72,11 @@ class Combat_Results : public TShipped_Game_Test {
     System = first.System;
     Sector = first.Sector;
     Space_Object_List->Get_Object_By_ID(Ship_2)->Set_Location(System, Sector, false);
-    Set_CombatObj_Unit_Maker([] { return std::make_unique<TStore_Unit>(); });
   }
   void TearDown() override {
     Clear_Global_Combat_Values();
     Combat_Draw_Object_List.reset();
-    Set_CombatObj_Unit_Maker(nullptr);
+    Set_CombatObj_Unit_Maker(std::move(Old_Unit_Maker));
     Movement_Recorder = nullptr;
     TShipped_Game_Test::TearDown();
   }
@@ -175,6 +175,7 @@ class Combat_Results : public TShipped_Game_Test {
   }
 
   std::int32_t Ship_1 = 0, Ship_2 = 0, System = 0, Sector = 0;
+  TCombatObj_Unit_Maker Old_Unit_Maker;  // put back after each test
 };
 
 TEST_F(Combat_Results, EachPieceGetsTheTextOfItsFate) {

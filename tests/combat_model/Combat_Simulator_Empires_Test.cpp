@@ -70,6 +70,19 @@ TEST_F(Combat_Simulator_Empires, SlotsAreNumberedAfterTheEmpiresOrPastTwentyFour
   }
 }
 
+// A simulator that closed without removing its empires, then a new game:
+// the next simulator makes its empires anew in that game.
+TEST_F(Combat_Simulator_Empires, ASimulatorAfterANewGameMakesItsEmpiresAnew) {
+  Create_Simulator_Empires();
+  ASSERT_TRUE(New_Shipped_Game(11, 2));
+  Create_Simulator_Empires();
+  for (int slot = 1; slot <= 4; ++slot) {
+    const TEmpire* empire = Empire_List->Get_Empire(Combat_Get_Simulator_Empire(slot));
+    ASSERT_NE(empire, nullptr) << slot;
+    EXPECT_EQ(empire->Simulator_Number, slot);
+  }
+}
+
 TEST_F(Combat_Simulator_Empires, ASavedGameLosesItsLeftOverSimulatorEmpires) {
   // The flag lives only in memory (a saved empire does not carry it), so
   // that case is removed as a simulator's end removes its left-overs.

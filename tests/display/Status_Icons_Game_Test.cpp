@@ -1,8 +1,9 @@
 // Status icons and object markers over a small shipped game: an object's
 // icons for its owner and for a stranger, a fleet whose members the viewer
-// does not own showing only the icons for anyone, and the construction
-// queue markers of a colony, as the rules give them and as the system
-// view's draw object takes them.
+// does not own showing only the icons for anyone, a colony's own states, an
+// enemy contesting a sector, and the construction queue markers of a
+// colony, as the rules give them and as the system view's draw object
+// takes them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,9 +18,13 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
+#include "empire/PlanetOwner.h"
 #include "galaxy/ShpOrder.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_XFiles.h"
 #include "rules/GeneralReports.h"
@@ -116,6 +121,72 @@ TEST_F(Status_Icons_Game, EachStateLightsItsIconForTheObjectAndTheFleet) {
     Get_Fleet_Status_Icons(&ship, 0, 0, 2, object_icons);
     EXPECT_FALSE(object_icons[std::size_t(c.icon)].Shown) << "a stranger sees none of these";
   }
+}
+
+// A planet answers its status through its colony: each colony state
+// against the icon it lights for the owner, and none for a stranger.
+TEST_F(Status_Icons_Game, AColonysStatesLightItsIcons) {
+  struct Case {
+    const char* what;
+    std::function<void(TPlanet&)> set;
+    std::vector<int> on, off;
+  };
+  const std::vector<Case> cases = {
+      {"a space yard", [](TPlanet&) {}, {1}, {7, 9, 11}},
+      {"marked", [](TPlanet& p) { p.Get_Planet_Owner()->Flagged = true; }, {7}, {1}},
+      {"a supply source", [](TPlanet& p) { p.Get_Planet_Owner()->Ability_176_Flag = 1; }, {9}, {}},
+      {"a sector hazard", [](TPlanet& p) { p.Supply_Ability_Flag = true; }, {11}, {}},
+      {"no space yard while dormant",
+       [](TPlanet& p) { p.Get_Planet_Owner()->Dormant = true; },
+       {},
+       {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(New_Shipped_Game(53, 2, 0));
+    TPlanet& planet = dynamic_cast<TPlanet&>(Object(Home_Planet_Id(1)));
+    ASSERT_NE(planet.Get_Planet_Owner(), nullptr);
+    ASSERT_NE(planet.Get_Planet_Owner()->Ability_156_Flag, 0) << "a homeworld builds ships";
+    c.set(planet);
+    TStatus_Icons icons;
+    Get_Fleet_Status_Icons(&planet, 0, 0, 1, icons);
+    for (int n : c.on) EXPECT_TRUE(icons[std::size_t(n)].Shown) << n;
+    for (int n : c.off) EXPECT_FALSE(icons[std::size_t(n)].Shown) << n;
+    Get_Fleet_Status_Icons(&planet, 0, 0, 2, icons);
+    for (int n : Shown(icons)) EXPECT_TRUE(n == 11 || n == 12) << "a stranger sees " << n;
+  }
+}
+
+// An enemy that the owner sees in the sector contests it: the icon shows
+// for the owner's ship, its fleet and its colony there, to any viewer.
+TEST_F(Status_Icons_Game, AnEnemyInTheSectorContestsItForAnyViewer) {
+  const std::int32_t home = Home_Planet_Id(1);
+  TSpace_Object& planet = Object(home);
+  TSpace_Object& ship = Object(Add_Design_And_Ship(1, "Probe").second);
+  const int fleet = Fleet_Of(1, ship);
+  TSystem& system = *System_List->Get_System(planet.System);
+  const auto contested = [&](TSpace_Object* object, std::uint16_t viewer) {
+    TStatus_Icons icons;
+    Get_Fleet_Status_Icons(object, object ? 0 : 1, object ? 0 : fleet, viewer, icons);
+    return icons[12].Shown && icons[12].Number == 12;
+  };
+  TSpace_Object& raider = Object(Add_Design_And_Ship(2, "Raider").second);
+  for (std::uint16_t viewer : {1, 2})
+    for (TSpace_Object* object : {&planet, &ship, static_cast<TSpace_Object*>(nullptr)})
+      EXPECT_FALSE(contested(object, viewer)) << "the enemy is at its own home";
+  raider.Set_Location(planet.System, planet.Sector, true);
+  system.Update();
+  ASSERT_TRUE(system.Is_Enemy_In_Sector(planet.Sector, 1, true));
+  for (std::uint16_t viewer : {1, 2}) {
+    SCOPED_TRACE(viewer);
+    EXPECT_TRUE(contested(&planet, viewer)) << "the colony";
+    EXPECT_TRUE(contested(&ship, viewer)) << "the ship";
+    EXPECT_TRUE(contested(nullptr, viewer)) << "its fleet";
+  }
+  const TSpace_Object& raider_home = Object(Home_Planet_Id(2));
+  raider.Set_Location(raider_home.System, raider_home.Sector, true);
+  system.Update();
+  EXPECT_FALSE(contested(&ship, 1)) << "the enemy went home";
 }
 
 TEST_F(Status_Icons_Game, AColonysQueueMarkersFollowItsQueueAndTheViewersOptions) {

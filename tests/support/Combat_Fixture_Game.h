@@ -13,6 +13,7 @@
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "support/Combat_War_Sector.h"
+#include "turn/GameOptions.h"
 #include "turn/New_Game.h"
 
 struct TCombat_Fixture_Place {
@@ -63,6 +64,9 @@ inline TSpace_Object* Add_Combat_Fixture_Ship(std::uint16_t empire, std::int32_t
 inline bool Make_Combat_Fixture_Game(TCombat_Fixture_Place& place, int own_weapons = 1,
                                      bool one_fleet = false, int computer_weapons = 1,
                                      bool computer_drives = true) {
+  // The game's options as closing a game leaves them: its combats are
+  // counted, and placed, from the first whatever an earlier test fought.
+  if (Game_Options) Game_Options->Set_Defaults();
   TNew_Game_Setup setup;
   setup.Seed = Combat_Fixture_Seed;
   setup.Players = 2;

@@ -171,7 +171,7 @@ TEST_F(Combat_Simulator_Ground, RightClicksReportThePlanetsAndWhatTheCopyHolds) 
   }
   EXPECT_EQ(kinds,
             (std::set<int>{-1, Cargo_Kind::Population, Cargo_Kind::Unit, Cargo_Kind::Facility}));
-  window->Set_Close_Result(TGround::Cancel_Result);
+  window->Set_Window_Result(TGround::Cancel_Result);
   window->Closing();
 }
 

@@ -125,7 +125,7 @@ TEST_F(Combat_Simulator_Space_Render, PlacedVehiclesShowTheirDesignsPictures) {
     framework.dx->Flip3D();
     EXPECT_TRUE(Matches_Reference(Render_Cut(framework.Frame(), 390, 240, 380, 240), "ui",
                                   "combat_simulator_space_vehicles", 8, 80));
-    window.Set_Close_Result(TSimulator::Cancel_Result);
+    window.Set_Window_Result(TSimulator::Cancel_Result);
     window.Closing();
   }
   Free_Display_Object();
