@@ -71,12 +71,13 @@ class Combat_Results : public TShipped_Game_Test {
     System = first.System;
     Sector = first.Sector;
     Space_Object_List->Get_Object_By_ID(Ship_2)->Set_Location(System, Sector, false);
-    Set_CombatObj_Unit_Maker([] { return std::make_unique<TStore_Unit>(); });
+    Old_Unit_Maker = Set_CombatObj_Unit_Maker([] { return std::make_unique<TStore_Unit>(); });
   }
   void TearDown() override {
     Clear_Global_Combat_Values();
     Combat_Draw_Object_List.reset();
-    Set_CombatObj_Unit_Maker(nullptr);
+    // The program's own maker comes back for the suites after this one.
+    Set_CombatObj_Unit_Maker(std::move(Old_Unit_Maker));
     Movement_Recorder = nullptr;
     TShipped_Game_Test::TearDown();
   }
@@ -175,6 +176,7 @@ class Combat_Results : public TShipped_Game_Test {
   }
 
   std::int32_t Ship_1 = 0, Ship_2 = 0, System = 0, Sector = 0;
+  TCombatObj_Unit_Maker Old_Unit_Maker;
 };
 
 TEST_F(Combat_Results, EachPieceGetsTheTextOfItsFate) {
