@@ -21,11 +21,13 @@ function(ovx_unity_groups target units)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
   foreach(src ${sources})
     if(NOT src MATCHES "\\.cpp$")
       continue()
     endif()
-    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+    get_filename_component(path ${src} ABSOLUTE BASE_DIR ${folder})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${path})
     string(MD5 hash ${rel})
     string(SUBSTRING ${hash} 0 7 hex)
     math(EXPR group "0x${hex} % ${units}")
@@ -100,19 +102,24 @@ function(ovx_check_no_includes)
   endforeach()
 endfunction()
 
-# ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...>)
-# One GoogleTest program from every .cpp of tests/<folder>/, compiled in four
-# unity units (the test files share GoogleTest's and the fixtures' large
-# headers), registered with ctest as one test under the label.
+# ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...> [UNITS <n>])
+# One GoogleTest program from every .cpp of tests/<folder>/, compiled in one
+# unity unit, or <n> for a large folder (the test files share GoogleTest's
+# and the fixtures' large headers, and unoptimised code repeats every inline
+# function it uses in each unit), registered with ctest as one test under the
+# label.
 function(ovx_add_test_folder folder)
-  cmake_parse_arguments(A "" "LABEL" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;UNITS" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   set(exe test_${folder})
   add_executable(${exe} ${sources})
-  ovx_unity_groups(${exe} 4)
+  if(NOT A_UNITS)
+    set(A_UNITS 1)
+  endif()
+  ovx_unity_groups(${exe} ${A_UNITS})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${exe} PRIVATE

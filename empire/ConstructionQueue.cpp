@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::int32_t Largest_Item_Number = 1999999999;
 // An item takes nine tagged values.
-constexpr std::int64_t Smallest_Item_Bytes = 17;
+constexpr std::int64_t Smallest_Queue_Item_Bytes = 17;
 // Paid into each resource of the first item to finish it at once.
 constexpr std::int32_t Completion_Payment = 1000000;
 constexpr std::int32_t Object_Kind_Facility = 3;
@@ -307,7 +307,7 @@ bool TConstruction_Queue::Save_To_Stream(TWriter& writer) const {
 
 bool TConstruction_Queue::Load_From_Stream(TReader& reader) {
   Delete_All_Items();
-  const int count = Read_Word_Count(reader, 65535, Smallest_Item_Bytes);
+  const int count = Read_Word_Count(reader, 65535, Smallest_Queue_Item_Bytes);
   On_Hold = Stream_Read_Boolean(reader);
   Boost_On = Stream_Read_Boolean(reader);
   Repeat = Stream_Read_Boolean(reader);

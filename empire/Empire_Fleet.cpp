@@ -22,13 +22,13 @@ constexpr std::int64_t Smallest_Group_Bytes = 13;
 // The digit words "one" to "ten" of the global texts.
 constexpr int First_Digit_Word = 365;
 
-std::string Text(int section, int entry) {
+std::string Fleet_Text(int section, int entry) {
   return Main_Strings ? Main_Strings->Get_Text(section, entry) : std::string();
 }
 
 // The word of 1..10; empty for 0.
 std::string Digit_Word(std::int32_t n) {
-  return n >= 1 && n <= 10 ? Text(Sec::Global, First_Digit_Word + n - 1) : std::string();
+  return n >= 1 && n <= 10 ? Fleet_Text(Sec::Global, First_Digit_Word + n - 1) : std::string();
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void TFleet::Init_New_Fleet(const std::string& name, std::int32_t system, std::i
   Flagged = flagged;
   Keep_When_Empty = 0;
   Clear_Groups();
-  Groups[1] = m_new_group(Text(Sec::Empire_Fleet, 1));
+  Groups[1] = m_new_group(Fleet_Text(Sec::Empire_Fleet, 1));
 }
 
 TTask_Force_Rec TFleet::m_new_group(const std::string& name) const {
@@ -63,7 +63,7 @@ TTask_Force_Rec TFleet::m_new_group(const std::string& name) const {
 int TFleet::Add_Group() {
   for (int group = 1; group <= Fleet_Group_Count; ++group)
     if (Groups[group].Used == 0) {
-      Groups[group] = m_new_group(Text(Sec::Empire_Fleet, 4) + " " + std::to_string(group));
+      Groups[group] = m_new_group(Fleet_Text(Sec::Empire_Fleet, 4) + " " + std::to_string(group));
       return group;
     }
   return 0;
@@ -82,7 +82,7 @@ std::string TFleet::Make_Fleet_Name(std::int32_t number) {
     name += Digit_Word(Get_Name_Digit(number, place));
     if (place > 1) name += " ";
   }
-  return name + " " + Text(Sec::Empire_Fleet, 2);
+  return name + " " + Fleet_Text(Sec::Empire_Fleet, 2);
 }
 
 std::int32_t TFleet::Get_Name_Digit(std::int32_t number, int place) {

@@ -86,7 +86,7 @@ bool Area_Fits(const TSide& side, int area, bool own_items) {
                    : side.Empire->Get_Research().Is_Area_Allowed(area, side.Empire->Get_Race());
 }
 
-std::vector<std::int32_t> Tech_Areas(const TSide& side, bool own_items) {
+std::vector<std::int32_t> Side_Tech_Areas(const TSide& side, bool own_items) {
   std::vector<std::int32_t> ids;
   if (!Game_Options || !Game_Options->Tech_Areas_In_Packages) return ids;
   for (int area = 1; area <= Tech_Area_Count; ++area)
@@ -142,7 +142,7 @@ std::vector<std::int32_t> Candidates(const TSide& own, const TSide& side, bool o
     case Package_Item::Resource:
       return {1, 2, 3};
     case Package_Item::Tech_Area:
-      return Tech_Areas(own, own_items);
+      return Side_Tech_Areas(own, own_items);
     case Package_Item::Ship:
       if (!System_List || !Space_Object_List) return ids;
       ids = Side_Objects(side, false);

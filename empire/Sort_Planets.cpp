@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint8_t Unit_Cargo_Kind = 3;
+constexpr std::uint8_t Sorted_Unit_Cargo_Kind = 3;
 
 TSpace_Object* Planet_Of(std::int32_t id) {
   TSpace_Object* object = Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
@@ -126,11 +126,11 @@ class TPlanet_Sort {
       case 4:
         return Compare_Object_Places(a, b);
       case 5:
-        return Compare_Sort_Values(a.Get_Cargo_Used_By_Kind(Unit_Cargo_Kind),
-                                   b.Get_Cargo_Used_By_Kind(Unit_Cargo_Kind));
+        return Compare_Sort_Values(a.Get_Cargo_Used_By_Kind(Sorted_Unit_Cargo_Kind),
+                                   b.Get_Cargo_Used_By_Kind(Sorted_Unit_Cargo_Kind));
       case 6:
-        return Compare_Sort_Values(a.Get_Cargo_Capacity_By_Kind(Unit_Cargo_Kind),
-                                   b.Get_Cargo_Capacity_By_Kind(Unit_Cargo_Kind));
+        return Compare_Sort_Values(a.Get_Cargo_Capacity_By_Kind(Sorted_Unit_Cargo_Kind),
+                                   b.Get_Cargo_Capacity_By_Kind(Sorted_Unit_Cargo_Kind));
       case 7:
         return Compare_Sort_Values(a.Get_Owner_Empire(), b.Get_Owner_Empire());
       case 9:

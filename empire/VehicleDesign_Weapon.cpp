@@ -21,7 +21,7 @@ std::int32_t Lookup(const TVehicle_Weap_Properties::TRange_Table& table, double 
   return static_cast<std::int32_t>((std::int64_t{table[low]} + table[high]) / 2);
 }
 
-bool Is_Kind(int kind) {
+bool Is_Weapon_Kind(int kind) {
   return kind == 1 || kind == 2;
 }
 
@@ -61,23 +61,23 @@ void TVehicle_Weap_Properties::Compute(const TVehicle_Comp_Rec& record) {
 }
 
 std::int32_t TVehicle_Weap_Properties::Get_Min_Damage(int kind, double range) const {
-  return Is_Kind(kind) ? Lookup(Min_Damage[kind - 1], range) : 0;
+  return Is_Weapon_Kind(kind) ? Lookup(Min_Damage[kind - 1], range) : 0;
 }
 
 std::int32_t TVehicle_Weap_Properties::Get_Max_Damage(int kind, double range) const {
-  return Is_Kind(kind) ? Lookup(Max_Damage[kind - 1], range) : 0;
+  return Is_Weapon_Kind(kind) ? Lookup(Max_Damage[kind - 1], range) : 0;
 }
 
 std::int32_t TVehicle_Weap_Properties::Get_Accuracy(std::int32_t range, int kind) const {
-  return Is_Kind(kind) ? Lookup(Accuracy[kind - 1], range) : 0;
+  return Is_Weapon_Kind(kind) ? Lookup(Accuracy[kind - 1], range) : 0;
 }
 
 std::int32_t TVehicle_Weap_Properties::Get_Peak_Damage(int kind) const {
-  return Is_Kind(kind) ? Peak_Damage[kind - 1] : 0;
+  return Is_Weapon_Kind(kind) ? Peak_Damage[kind - 1] : 0;
 }
 
 std::int32_t TVehicle_Weap_Properties::Get_Max_Range(int kind) const {
-  return Is_Kind(kind) ? Max_Range[kind - 1] : 0;
+  return Is_Weapon_Kind(kind) ? Max_Range[kind - 1] : 0;
 }
 
 bool TVehicle_Weap_Properties::Can_Target_Vehicle_Type(int vehicle_type) const {

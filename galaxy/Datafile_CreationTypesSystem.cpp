@@ -25,18 +25,18 @@ std::unique_ptr<TSystem_Type_Header> System_Type_Header;
 std::vector<std::unique_ptr<TStellar_Object_Ability_Type>> Ability_Types(1);
 int Ability_Type_Count = 0;
 
-const std::string& Text(int entry) {
+const std::string& Creation_Text(int entry) {
   return Main_Strings_Text(Sec::Datafile_CreationTypesSystem, entry);
 }
 
 // Key entry with the placeholder text p replaced by i.
 std::string Key(int entry, int p, int i) {
-  return Replace_Placeholder(Text(entry), Text(p), Int_To_Text(i));
+  return Replace_Placeholder(Creation_Text(entry), Creation_Text(p), Int_To_Text(i));
 }
 
 // Key entry with p replaced by i and then q by j.
 std::string Key(int entry, int p, int i, int q, int j) {
-  return Replace_Placeholder(Key(entry, p, i), Text(q), Int_To_Text(j));
+  return Replace_Placeholder(Key(entry, p, i), Creation_Text(q), Int_To_Text(j));
 }
 
 // The number of the planet physical type named exactly so; 0 when none.
@@ -146,7 +146,7 @@ bool Load_Stellar_Ability_Types_File(const std::string& path) {
   TStellar_Object_Ability_Type_Data_File_Loader loader(path);
   loader.Load();
   if (loader.Get_Error_List().empty()) return true;
-  Show_Data_File_Errors(loader.Get_Error_List(), Text(39), path);
+  Show_Data_File_Errors(loader.Get_Error_List(), Creation_Text(39), path);
   return false;
 }
 
@@ -157,7 +157,7 @@ bool Load_System_Types_Files(const std::string& system_types_path,
   TSystem_Type_Data_File_Loader loader(system_types_path);
   loader.Load();
   if (loader.Get_Error_List().empty()) return abilities_loaded;
-  Show_Data_File_Errors(loader.Get_Error_List(), Text(1), system_types_path);
+  Show_Data_File_Errors(loader.Get_Error_List(), Creation_Text(1), system_types_path);
   return false;
 }
 
@@ -192,8 +192,8 @@ void TSystem_Type_Data_File_Loader::Read_Record(int record_number) {
 void TSystem_Type_Data_File_Loader::m_Read_Header() {
   System_Type_Header = std::make_unique<TSystem_Type_Header>();
   TSystem_Type_Header& header = *System_Type_Header;
-  const std::int32_t count = m_Read_Count(Text(2), Largest_Data_File_Count);
-  Set_Record_Name(Text(3));
+  const std::int32_t count = m_Read_Count(Creation_Text(2), Largest_Data_File_Count);
+  Set_Record_Name(Creation_Text(3));
   header.Categories.resize(static_cast<std::size_t>(count) + 1);
   for (int i = 1; i <= count; ++i) m_Read_Category(header.Categories[i], i);
   m_Read_Backgrounds(header);
@@ -229,12 +229,12 @@ void TSystem_Type_Data_File_Loader::m_Read_Category(TPlanet_Category& category, 
 
 void TSystem_Type_Data_File_Loader::m_Read_Backgrounds(TSystem_Type_Header& header) {
   std::string value;
-  if (Get_Field(Text(54), value, false)) header.Minimum_Backgrounds = Value_To_Word(value);
-  if (Get_Field(Text(55), value, false)) header.Maximum_Backgrounds = Value_To_Word(value);
+  if (Get_Field(Creation_Text(54), value, false)) header.Minimum_Backgrounds = Value_To_Word(value);
+  if (Get_Field(Creation_Text(55), value, false)) header.Maximum_Backgrounds = Value_To_Word(value);
   std::int32_t count = 0;
-  if (Get_Field(Text(51), value, false)) {
+  if (Get_Field(Creation_Text(51), value, false)) {
     count = Value_To_Word(value);
-    if (!Count_In_Range(*this, count, value, Text(51))) count = 0;
+    if (!Count_In_Range(*this, count, value, Creation_Text(51))) count = 0;
   }
   for (int i = 1; i <= count; ++i)
     if (Get_Field(Key(52, 53, i), value, false)) header.Background_Names.push_back(value);
@@ -256,29 +256,29 @@ void Read_Ability_Type(TData_File_Loader& loader, const std::string& key, std::i
 
 void TSystem_Type_Data_File_Loader::m_Read_Type(TSystem_Type& type) {
   std::string value;
-  Get_Field(Text(62), value, true);
+  Get_Field(Creation_Text(62), value, true);
   type.Name = value;
   Set_Record_Name(value);
-  if (Get_Field(Text(14), value, true)) type.Type_Text_1 = value;
-  if (Get_Field(Text(15), value, true)) {
+  if (Get_Field(Creation_Text(14), value, true)) type.Type_Text_1 = value;
+  if (Get_Field(Creation_Text(15), value, true)) {
     const std::uint8_t kind = System_Kind_No_Case(value);
-    if (kind == 0) Add_Invalid_Value_Error(value, Text(15));
+    if (kind == 0) Add_Invalid_Value_Error(value, Creation_Text(15));
     if (kind != 0) type.System_Kind = kind;
   }
-  if (Get_Field(Text(16), value, true)) type.Type_Text_2 = value;
-  if (Get_Field(Text(17), value, true)) type.Type_Value = Value_To_Word(value);
-  if (Get_Field(Text(18), value, true)) type.Homeworld_Allowed = Value_To_Boolean(value);
+  if (Get_Field(Creation_Text(16), value, true)) type.Type_Text_2 = value;
+  if (Get_Field(Creation_Text(17), value, true)) type.Type_Value = Value_To_Word(value);
+  if (Get_Field(Creation_Text(18), value, true)) type.Homeworld_Allowed = Value_To_Boolean(value);
   TRecord_Fields fields(*this);
   type.Abilities.Read_From_Record(0, 0, true, fields);
-  Read_Ability_Type(*this, Text(21), type.Warp_Point_Ability_Type);
-  if (Get_Field(Text(22), value, true)) type.Inner_Warp_Distance = Value_To_Real(value);
-  if (Get_Field(Text(23), value, true)) type.Outer_Warp_Distance = Value_To_Real(value);
-  if (Get_Field(Text(24), value, true)) type.Category_Name = value;
+  Read_Ability_Type(*this, Creation_Text(21), type.Warp_Point_Ability_Type);
+  if (Get_Field(Creation_Text(22), value, true)) type.Inner_Warp_Distance = Value_To_Real(value);
+  if (Get_Field(Creation_Text(23), value, true)) type.Outer_Warp_Distance = Value_To_Real(value);
+  if (Get_Field(Creation_Text(24), value, true)) type.Category_Name = value;
   std::int32_t count = 0;
-  if (Get_Field(Text(25), value, true)) count = Text_To_Int_Default(Trim_Text(value), 0);
+  if (Get_Field(Creation_Text(25), value, true)) count = Text_To_Int_Default(Trim_Text(value), 0);
   // A type holds at most so many slots; more are reported and left out.
   if (count > System_Type_Object_Maximum) {
-    Add_Invalid_Value_Error(value, Text(25));
+    Add_Invalid_Value_Error(value, Creation_Text(25));
     count = System_Type_Object_Maximum;
   }
   type.Objects.resize(static_cast<std::size_t>(std::max(count, 0)) + 1);
@@ -292,7 +292,8 @@ void TSystem_Type_Data_File_Loader::m_Read_Object(TSystem_Type_Object_Informatio
   // matches nothing is reported.
   const auto choice = [&](int entry, const std::function<std::uint8_t(const std::string&)>& find) {
     const std::string key = Key(entry, 26, i);
-    if (!Get_Field(key, value, true) || Compare_Text_No_Case(value, Text(33)) == 0) return 0;
+    if (!Get_Field(key, value, true) || Compare_Text_No_Case(value, Creation_Text(33)) == 0)
+      return 0;
     const std::uint8_t found = find(value);
     if (found == 0) Add_Invalid_Value_Error(value, key);
     return static_cast<int>(found);
@@ -324,18 +325,19 @@ void TSystem_Type_Data_File_Loader::m_Read_Object(TSystem_Type_Object_Informatio
 }
 
 void TSystem_Type_Data_File_Loader::m_Read_Kind_3_Values(TSystem_Type& type) {
-  const std::int32_t count = m_Read_Count(Text(41), Largest_Data_File_Count);
+  const std::int32_t count = m_Read_Count(Creation_Text(41), Largest_Data_File_Count);
   std::string value;
   for (int i = 1; i <= count; ++i) {
     Get_Field(Key(43, 42, i), value, true);
     type.Kind_3_Names.push_back(value);
   }
-  if (Get_Field(Text(44), value, true)) type.Kind_3_Integer_1 = Value_To_Integer(value);
-  if (Get_Field(Text(45), value, true)) type.Kind_3_Integer_2 = Value_To_Integer(value);
+  if (Get_Field(Creation_Text(44), value, true)) type.Kind_3_Integer_1 = Value_To_Integer(value);
+  if (Get_Field(Creation_Text(45), value, true)) type.Kind_3_Integer_2 = Value_To_Integer(value);
   const std::array<int, 4> real_keys = {49, 50, 46, 47};
   for (std::size_t n = 0; n < real_keys.size(); ++n)
-    if (Get_Field(Text(real_keys[n]), value, true)) type.Kind_3_Reals[n] = Value_To_Single(value);
-  if (Get_Field(Text(48), value, true)) type.Kind_3_Text = value;
+    if (Get_Field(Creation_Text(real_keys[n]), value, true))
+      type.Kind_3_Reals[n] = Value_To_Single(value);
+  if (Get_Field(Creation_Text(48), value, true)) type.Kind_3_Text = value;
 }
 
 // ---- Reading "StellarAbilityTypes.txt" ----
@@ -344,7 +346,7 @@ void TStellar_Object_Ability_Type_Data_File_Loader::Read_Record(int record_numbe
   TStellar_Object_Ability_Type& type =
       Create_Table_Record(Ability_Types, Ability_Type_Count, record_number);
   std::string value;
-  Get_Field(Text(62), value, true);
+  Get_Field(Creation_Text(62), value, true);
   type.Name = value;
   Set_Record_Name(value);
   TRecord_Fields fields(*this);

@@ -22,7 +22,7 @@ constexpr std::array<std::int32_t, 32> Tutorial_Name_Positions = {
     7,  21, 70, 24, 60, 27, 39, 88, 33, 33, 69, 72, 94, 34, 50, 31,
     80, 78, 58, 76, 43, 57, 62, 92, 70, 12, 50, 42, 12, 6,  58, 71};
 
-std::string Text(int entry) {
+std::string Names_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::SolarSystemList, entry) : std::string();
 }
 
@@ -31,7 +31,7 @@ std::string Text(int entry) {
 bool Read_System_Names(std::vector<std::string>& names) {
   const std::string path = Path_Settings ? Path_Settings->Get_System_Names_File() : std::string();
   if (Read_Text_Lines(path, names)) return true;
-  Show_Message(Text(1), Text(2) + path + "\".");
+  Show_Message(Names_Text(1), Names_Text(2) + path + "\".");
   return false;
 }
 

@@ -37,7 +37,7 @@ bool Is_Resource(int resource) {
   return resource >= 1 && resource <= 3;
 }
 
-std::string Text(int entry) {
+std::string Planet_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::SpaceObject_Planet, entry) : std::string();
 }
 
@@ -145,29 +145,29 @@ std::string TPlanet::Get_Planet_Picture_File_3() const {
 
 std::string TPlanet::Get_Vehicle_Size_Name() const {
   const TPlanet_Size* size = Get_Size();
-  return size ? size->Name + " " + Text(16) : Text(15);
+  return size ? size->Name + " " + Planet_Text(16) : Planet_Text(15);
 }
 
 std::string TPlanet::Get_Supplies_Text() const {
-  return Text(Is_Colonized() ? 2 : 1);
+  return Planet_Text(Is_Colonized() ? 2 : 1);
 }
 
 std::string TPlanet::Get_Planet_Text_1() const {
   const TStellar_Object_Type* type = Get_Type();
   if (type && type->Kind == Stellar_Kind::Asteroid_Field) return Name;
-  return Text(4) + " " + Name;
+  return Planet_Text(4) + " " + Name;
 }
 
 std::string TPlanet::Get_Physical_Value_1_Text() const {
-  return Format_Text_Width(Real_To_Text_2_Decimals(Physical_Value_1), 5) + Text(23);
+  return Format_Text_Width(Real_To_Text_2_Decimals(Physical_Value_1), 5) + Planet_Text(23);
 }
 
 std::string TPlanet::Get_Physical_Value_2_Text() const {
-  return Int_To_Text(Physical_Value_2) + Text(24);
+  return Int_To_Text(Physical_Value_2) + Planet_Text(24);
 }
 
 std::string TPlanet::Get_Physical_Value_3_Text() const {
-  return Int_To_Text(Physical_Value_3) + " " + Text(22);
+  return Int_To_Text(Physical_Value_3) + " " + Planet_Text(22);
 }
 
 std::string TPlanet::Get_Atmosphere_Name() const {

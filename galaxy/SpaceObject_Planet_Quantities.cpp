@@ -26,7 +26,7 @@
 namespace {
 
 // Texts of the planet (section SpaceObject_Planet).
-constexpr int Name_Placeholder = 3;
+constexpr int Quantity_Name_Placeholder = 3;
 constexpr int Thousands_Text = 6;
 constexpr int Millions_Text = 7;
 constexpr int First_Band_Text = 8;
@@ -73,7 +73,7 @@ std::string Text(int entry) {
 }
 
 TPlanet_Log_Text Planet_Name(const TPlanet& planet) {
-  return {Sec::SpaceObject_Planet, Name_Placeholder, planet.Name, true};
+  return {Sec::SpaceObject_Planet, Quantity_Name_Placeholder, planet.Name, true};
 }
 
 // The lowest and the highest value of the resource mode.
@@ -423,7 +423,7 @@ void TPlanet::Apply_Plague() {
   const std::int32_t deaths = Random_Integer(base, base + base / 5);
   const std::int32_t killed = deaths > 0 ? Kill_Population(m_colony->Cargo, deaths) : 0;
   if (killed > 0) {
-    const TPlanet_Log_Text name{Sec::SpaceObject_Planet, Name_Placeholder, Name, false};
+    const TPlanet_Log_Text name{Sec::SpaceObject_Planet, Quantity_Name_Placeholder, Name, false};
     if (m_colony->Get_Population() < 1) {
       m_colony->Reset_Anger();
       Write_Planet_Log(m_colony->Owner, *this, Plague_Wiped_Out_Message, {name}, 37, 5);

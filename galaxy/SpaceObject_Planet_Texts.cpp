@@ -16,7 +16,7 @@ namespace {
 constexpr int Plague_Line_Text = 25;
 constexpr int Plague_Name_Placeholder = 26;
 
-std::string Text(int entry) {
+std::string Planet_Texts_Entry(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::SpaceObject_Planet, entry) : std::string();
 }
 
@@ -50,7 +50,8 @@ void TPlanet::Fill_Modifier_And_Ability_Texts(TText_List& list) {
 void TPlanet::Fill_Planet_Ability_Texts(TText_List& list) {
   list.clear();
   if (m_colony && m_colony->Plague_Level != 0)
-    list.push_back(Replace_Text(Text(Plague_Line_Text), Text(Plague_Name_Placeholder),
+    list.push_back(Replace_Text(Planet_Texts_Entry(Plague_Line_Text),
+                                Planet_Texts_Entry(Plague_Name_Placeholder),
                                 m_colony->Get_Plague_Name(), Replace_All | Replace_Ignore_Case));
   TbyteList scopes;
   m_second_abilities.Get_Ability_Descriptions(Get_Owner_Empire(), System, Sector, list, scopes, 0);

@@ -22,7 +22,7 @@ constexpr int Section = Sec::Datafile_GroundSurfaceDetails;
 // The placeholder of the surface type's number in the keys of a surface type.
 constexpr int Surface_Placeholder = 2;
 
-const std::string& Text(int entry) {
+const std::string& Surface_Text(int entry) {
   return Main_Strings->Get_Text(Section, entry);
 }
 
@@ -113,7 +113,7 @@ void TGround_Surface_Details::Add_Second_Texture(const std::string& file) {
 
 int32_t TGround_Surface_Details::Find_Surface_Type(int32_t physical_type, int32_t atmosphere,
                                                    const std::string& kind) const {
-  const std::string wildcard = Text(19);
+  const std::string wildcard = Surface_Text(19);
   for (int32_t n = 1; n <= Surface_Type_Count(); ++n) {
     const TGroundSurfaceType& t = *Get_Surface_Type(n);
     if (t.Physical_Type != physical_type || t.Atmosphere != atmosphere) continue;
@@ -252,7 +252,8 @@ void TGround_Surface_Details_Data_File_Loader::m_Read_Roads() {
     if (Get_Field(Key(30, 28, i), value, true)) {
       const std::string lower = Lower_Case_Text(value);
       for (int d = 1; d <= 4; ++d)
-        tile.Directions[d - 1] = Find_Text_Position(Lower_Case_Text(Text(31 + d)), lower) > 0;
+        tile.Directions[d - 1] =
+            Find_Text_Position(Lower_Case_Text(Surface_Text(31 + d)), lower) > 0;
     }
     if (Get_Field(Key(31, 28, i), value, true)) tile.Weight = Value_To_Integer(value);
     if (m_Read_Road_Rotation(Key(36, 28, i), tile.Rotation))
@@ -312,7 +313,7 @@ void TGround_Surface_Details_Data_File_Loader::m_Read_Surface_Type(int32_t i,
 }
 
 void TGround_Surface_Details_Data_File_Loader::Read_Record(int) {
-  Set_Record_Name(Text(1));
+  Set_Record_Name(Surface_Text(1));
   f_details.Clear();
   f_details.Default_Texture = m_Read_Text(Plain_Key(20));
   if (Get_Field(Plain_Key(26), f_value, true)) f_details.Colour = Value_To_DX_Color(f_value);
@@ -336,7 +337,7 @@ bool Load_Ground_Surface_Details_File(const std::string& path,
   TGround_Surface_Details_Data_File_Loader loader(path, *Ground_Surface_Details, names);
   loader.Load();
   if (loader.Get_Error_List().empty()) return true;
-  Show_Data_File_Errors(loader.Get_Error_List(), Text(18), path);
+  Show_Data_File_Errors(loader.Get_Error_List(), Surface_Text(18), path);
   return false;
 }
 

@@ -8,14 +8,14 @@ std::unique_ptr<THUD_Settings> HUD_Settings;
 
 namespace {
 
-std::string Text(int entry) {
+std::string Hud_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Datafile_HUDSettings, entry);
 }
 
 // "<group> <number> <coordinate>": entry 3 names main buttons, 6 order
 // buttons; entry 4 the x keys and 5 the y keys.
 std::string Button_Key(int group_entry, int number, int coordinate_entry) {
-  return Text(group_entry) + " " + Int_To_Text(number) + " " + Text(coordinate_entry);
+  return Hud_Text(group_entry) + " " + Int_To_Text(number) + " " + Hud_Text(coordinate_entry);
 }
 
 }  // namespace
@@ -32,11 +32,11 @@ void THUD_Settings_Data_File_Loader::m_Read(const std::string& key, std::uint16_
 
 void THUD_Settings_Data_File_Loader::Read_Record(int) {
   THUD_Settings& s = f_settings;
-  Set_Record_Name(Text(2));
+  Set_Record_Name(Hud_Text(2));
   s.Design_Width = THUD_Settings::Default_Width;
   s.Design_Height = THUD_Settings::Default_Height;
-  m_Read(Text(46), s.Design_Width, false);
-  m_Read(Text(47), s.Design_Height, false);
+  m_Read(Hud_Text(46), s.Design_Width, false);
+  m_Read(Hud_Text(47), s.Design_Height, false);
   for (int i = 1; i <= THUD_Settings::Main_Button_Count; ++i) {
     m_Read(Button_Key(3, i, 4), s.Main_Button_X[i], true);
     m_Read(Button_Key(3, i, 5), s.Main_Button_Y[i], true);
@@ -49,7 +49,7 @@ void THUD_Settings_Data_File_Loader::Read_Record(int) {
                                  &s.Quadrant_Map_Top, &s.Quadrant_Map_Width, &s.Quadrant_Map_Height,
                                  &s.HUD_Value_13,     &s.HUD_Value_14,       &s.HUD_Value_15,
                                  &s.HUD_Value_16};
-  for (int entry = 7; entry <= 16; ++entry) m_Read(Text(entry), *tail[entry - 7], true);
+  for (int entry = 7; entry <= 16; ++entry) m_Read(Hud_Text(entry), *tail[entry - 7], true);
 }
 
 bool Load_HUD_Settings(const std::string& path) {

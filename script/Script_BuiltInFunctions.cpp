@@ -100,7 +100,7 @@ void Set_Arg_Three_Reals(std::size_t n, const std::array<double, 3>& value) {
   if (TScript_Constant* cell = Arg(n)) cell->Set_Three_Reals(value[0], value[1], value[2]);
 }
 
-std::string Text(int entry) {
+std::string Builtin_Text(int entry) {
   return Main_Strings_Text(Sec::Script_BuiltInFunctions, entry);
 }
 
@@ -110,7 +110,7 @@ void Script_Debug_Line(const std::string& prefix, const std::string& text) {
 
 // Writes the range line; false.
 bool Out_Of_Range(std::int64_t index) {
-  Script_Debug_Line(Text(Range_Text) + " ", Int_To_Text(std::int32_t(index)) + " ***");
+  Script_Debug_Line(Builtin_Text(Range_Text) + " ", Int_To_Text(std::int32_t(index)) + " ***");
   return false;
 }
 
@@ -240,11 +240,11 @@ const TEntry BuiltIns[] = {
      }},
     {300, [] { Result_String(Int_To_Text(Arg_Long(1))); }},
     {301, [] { Result_String(Real_To_Whole_Text(Arg_Real(1))); }},
-    {302, [] { Result_String(Text(Arg_Boolean(1) ? True_Text : False_Text)); }},
+    {302, [] { Result_String(Builtin_Text(Arg_Boolean(1) ? True_Text : False_Text)); }},
     {303,
      [] {
        const auto value = Try_Text_To_Int(Arg_String(1));
-       if (!value) throw EScript_Run_Error(Text(Not_A_Number_Text) + " " + Arg_String(1));
+       if (!value) throw EScript_Run_Error(Builtin_Text(Not_A_Number_Text) + " " + Arg_String(1));
        Result_Long(*value);
      }},
     {304, [] { Result_String(Tenths_To_Text(Arg_Long(1))); }},

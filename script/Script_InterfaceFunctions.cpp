@@ -15,16 +15,16 @@ namespace {
 
 constexpr std::uint8_t Predefined_Scope_Tag = 5;
 
-struct TFrame {
+struct TCall_Frame {
   TScript_File* File = nullptr;
   TScript_Constant* Result = nullptr;
   std::span<TScript_Constant* const> Arguments;
 };
-TFrame Frame;
+TCall_Frame Call_Frame;
 
 TScript_Constant* Arg(int n) {
-  if (n < 1 || std::size_t(n) > Frame.Arguments.size()) return nullptr;
-  return Frame.Arguments[std::size_t(n - 1)];
+  if (n < 1 || std::size_t(n) > Call_Frame.Arguments.size()) return nullptr;
+  return Call_Frame.Arguments[std::size_t(n - 1)];
 }
 
 // Consecutive constants: names from consecutive entries of the section, values
@@ -48,35 +48,35 @@ constexpr TConstant_Run Constant_Runs[] = {
 };
 
 void Declare_Constant(const std::string& name, std::uint8_t type, const TScript_Constant& value) {
-  if (!Frame.File) return;
+  if (!Call_Frame.File) return;
   TScript_VarDeclaration declaration;
   declaration.Name = Lower_Case_Text(name);
   declaration.Value_Type = type;
   declaration.Scope_Tag = Predefined_Scope_Tag;
   declaration.Initial_Value = std::make_unique<TScript_Constant>();
   declaration.Initial_Value->Assign(value);
-  Frame.File->Add_Predefined_Declaration(declaration);
+  Call_Frame.File->Add_Predefined_Declaration(declaration);
 }
 
 }  // namespace
 
 void Script_Interface_Begin_Run(TScript_File& file) {
-  Frame.File = &file;
+  Call_Frame.File = &file;
   Script_Interface_Start();
 }
 
 void Script_Interface_End_Run() {
   Script_Interface_Clean_Up();
-  Frame = {};
+  Call_Frame = {};
 }
 
 bool Call_Interface_Function(std::uint16_t number, TScript_Constant& result,
                              std::span<TScript_Constant* const> arguments) {
-  Frame.Result = &result;
-  Frame.Arguments = arguments;
+  Call_Frame.Result = &result;
+  Call_Frame.Arguments = arguments;
   const bool known = Execute_Interface_Function(std::int16_t(number));
-  Frame.Result = nullptr;
-  Frame.Arguments = {};
+  Call_Frame.Result = nullptr;
+  Call_Frame.Arguments = {};
   return known;
 }
 
@@ -115,27 +115,27 @@ void Interface_Set_Arg_Long(int n, std::int32_t value) {
 }
 
 void Interface_Result_Boolean(bool value) {
-  if (Frame.Result) Frame.Result->Set_Boolean(value);
+  if (Call_Frame.Result) Call_Frame.Result->Set_Boolean(value);
 }
 
 void Interface_Result_Real(double value) {
-  if (Frame.Result) Frame.Result->Set_Real(value);
+  if (Call_Frame.Result) Call_Frame.Result->Set_Real(value);
 }
 
 void Interface_Result_Long(std::int32_t value) {
-  if (Frame.Result) Frame.Result->Set_Long(value);
+  if (Call_Frame.Result) Call_Frame.Result->Set_Long(value);
 }
 
 void Interface_Result_String(const std::string& value) {
-  if (Frame.Result) Frame.Result->Set_String(value);
+  if (Call_Frame.Result) Call_Frame.Result->Set_String(value);
 }
 
 void Interface_Result_Three_Reals(double first, double second, double third) {
-  if (Frame.Result) Frame.Result->Set_Three_Reals(first, second, third);
+  if (Call_Frame.Result) Call_Frame.Result->Set_Three_Reals(first, second, third);
 }
 
 void Interface_Debug_Line(const std::string& text, const std::string& prefix) {
-  if (Frame.File) Frame.File->Add_Debug_Line(prefix + text);
+  if (Call_Frame.File) Call_Frame.File->Add_Debug_Line(prefix + text);
 }
 
 void Declare_Script_Long_Constant(const std::string& name, std::int32_t value) {

@@ -278,7 +278,7 @@ void Highest_Member_Note(std::int16_t) {
                : 0);
 }
 
-constexpr std::array<TInterface_Function, 34> Functions{{
+constexpr std::array<TInterface_Function, 34> Diplomacy_Functions{{
     {2500, Count_Contacts},
     {2501, Status_Question},
     {2502, Status_Question},
@@ -316,7 +316,7 @@ constexpr std::array<TInterface_Function, 34> Functions{{
 }};
 
 std::vector<TInterface_Function> All_Functions() {
-  std::vector<TInterface_Function> all(Functions.begin(), Functions.end());
+  std::vector<TInterface_Function> all(Diplomacy_Functions.begin(), Diplomacy_Functions.end());
   for (auto group : {Diplomacy_Message_Functions(), Diplomacy_Log_Functions()})
     all.insert(all.end(), group.begin(), group.end());
   return all;

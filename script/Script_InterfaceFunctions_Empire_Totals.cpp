@@ -154,7 +154,7 @@ void Alliance_Score(std::int16_t) {
   Interface_Result_Real(alliance ? alliance->Sum_Member_Scores() : 0.0);
 }
 
-constexpr std::array<TInterface_Function, 18> Functions{{
+constexpr std::array<TInterface_Function, 18> Empire_Total_Functions{{
     {2000, Income},
     {2001, Colonies},
     {2300, Stores},
@@ -178,5 +178,5 @@ constexpr std::array<TInterface_Function, 18> Functions{{
 }  // namespace
 
 std::span<const TInterface_Function> Interface_Empire_Total_Functions() {
-  return Functions;
+  return Empire_Total_Functions;
 }

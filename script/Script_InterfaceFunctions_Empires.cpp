@@ -170,7 +170,7 @@ void Store(std::int16_t) {
   Interface_Result_Long(empire && store >= 1 && store <= 5 ? empire->Stored_Amounts[store] : 0);
 }
 
-void Has_Ability(std::int16_t) {
+void Empire_Has_Ability(std::int16_t) {
   TEmpire* empire = Interface_Arg_Empire(1);
   const std::uint16_t ability = Find_Ability_Type(Interface_Arg_String(2));
   TRace* race = empire ? empire->Get_Race() : nullptr;
@@ -194,7 +194,7 @@ void Alliance_Name(std::int16_t) {
   Interface_Result_String(alliance ? alliance->Get_Name() : "");
 }
 
-constexpr std::array<TInterface_Function, 24> Functions{{
+constexpr std::array<TInterface_Function, 24> Empire_Functions{{
     {2002, Count_AI_Types},
     {2003, AI_Type_Count},
     {2004, AI_Type_Count},
@@ -212,7 +212,7 @@ constexpr std::array<TInterface_Function, 24> Functions{{
     {2016, Empires_Present},
     {2017, Add_Event_Entry},
     {2018, Store},
-    {2019, Has_Ability},
+    {2019, Empire_Has_Ability},
     {2020, Eliminated},
     {2021, No_Text},
     {2022, Alliance_Name},
@@ -224,7 +224,7 @@ constexpr std::array<TInterface_Function, 24> Functions{{
 }  // namespace
 
 std::span<const TInterface_Function> Interface_Empire_Functions() {
-  return Functions;
+  return Empire_Functions;
 }
 
 void Free_AI_Type_Counts() {

@@ -133,7 +133,7 @@ void Whole_System(std::int16_t number) {
   Interface_Result_Boolean(known && Start_Stellar_Manipulation(start));
 }
 
-constexpr std::array<TInterface_Function, 12> Functions{{
+constexpr std::array<TInterface_Function, 12> Manipulation_Functions{{
     {6000, Open_Warp_Link},
     {6001, At_Object},
     {6002, At_Object},
@@ -151,5 +151,5 @@ constexpr std::array<TInterface_Function, 12> Functions{{
 }  // namespace
 
 std::span<const TInterface_Function> Interface_Manipulation_Functions() {
-  return Functions;
+  return Manipulation_Functions;
 }

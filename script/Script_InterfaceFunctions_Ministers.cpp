@@ -131,7 +131,7 @@ void Set_Starting_Level(std::int16_t) {
                                Starting_Tech_Points(), empire->Get_Race()));
 }
 
-constexpr std::array<TInterface_Function, 14> Functions{{
+constexpr std::array<TInterface_Function, 14> Minister_Functions{{
     {1100, Script_State},
     {1101, Set_Script_State},
     {1102, Set_Script_Text},
@@ -151,5 +151,5 @@ constexpr std::array<TInterface_Function, 14> Functions{{
 }  // namespace
 
 std::span<const TInterface_Function> Interface_Minister_Functions() {
-  return Functions;
+  return Minister_Functions;
 }

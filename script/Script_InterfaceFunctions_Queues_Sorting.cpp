@@ -204,7 +204,7 @@ void Parallel_Sort(std::int16_t) {
   Interface_Result_Boolean(true);
 }
 
-constexpr std::array<TInterface_Function, 12> Functions{{
+constexpr std::array<TInterface_Function, 12> Queue_Sorting_Functions{{
     {848, Prepare_Queue_Lists},
     {849, Free_Queue_Lists},
     {850, Reset_Queue_Keys},
@@ -222,7 +222,7 @@ constexpr std::array<TInterface_Function, 12> Functions{{
 }  // namespace
 
 std::span<const TInterface_Function> Interface_Sort_Functions() {
-  return Functions;
+  return Queue_Sorting_Functions;
 }
 
 void Free_Parallel_Sort_Lists() {

@@ -167,7 +167,7 @@ void Are_Valid_Pair(std::int16_t) {
   Interface_Result_Boolean(Jump_Count() < No_Route);
 }
 
-constexpr std::array<TInterface_Function, 23> Functions{{
+constexpr std::array<TInterface_Function, 23> System_Functions{{
     {700, Facility_Items},
     {701, System_Count},
     {702, Is_Explored},
@@ -196,5 +196,5 @@ constexpr std::array<TInterface_Function, 23> Functions{{
 }  // namespace
 
 std::span<const TInterface_Function> Interface_System_Functions() {
-  return Functions;
+  return System_Functions;
 }

@@ -22,7 +22,7 @@ constexpr std::uint16_t Ability_Fleet_Experience = 55;
 constexpr std::uint16_t Ability_Supplies_Per_Star = 154;
 constexpr std::uint16_t Ability_Happiness = 97;
 constexpr std::uint16_t Ability_Population = 95;
-constexpr std::uint16_t Ability_Cure = 82;
+constexpr std::uint16_t End_Turn_Ability_Cure = 82;
 constexpr std::uint16_t Ability_Resource_Values = 103;
 constexpr std::uint16_t Ability_Conditions = 91;
 // Fleets are asked about by their place.
@@ -94,7 +94,7 @@ void Colony_Abilities(std::uint16_t player, TSpace_Object& planet) {
     colony->Cargo.Remove_Population(-change, true);
   else if (change > 0)
     colony->Cargo.Grow_Population(change, planet.Get_Maximum_Population());
-  if (colony->Plague_Level > 0 && Highest(player, Ability_Cure) >= colony->Plague_Level)
+  if (colony->Plague_Level > 0 && Highest(player, End_Turn_Ability_Cure) >= colony->Plague_Level)
     colony->Cure_Plague(player, true);
   if (Current_Game_Date % Planet_Value_Interval == 0) {
     planet.Scale_Resource_Values(100 + Highest(player, Ability_Resource_Values), true);

@@ -53,7 +53,7 @@ bool Is_Simultaneous() {
   return Game_Options && Game_Options->f_simultaneous;
 }
 
-TSystem* Find_System(std::int32_t id) {
+TSystem* Manipulated_System(std::int32_t id) {
   return System_List && id > 0 ? System_List->Get_System(id) : nullptr;
 }
 
@@ -93,7 +93,7 @@ void Find_Target(TContext& c) {
     case T::None:
       return;
     case T::System:
-      c.Target_System = Find_System(c.Target_Id);
+      c.Target_System = Manipulated_System(c.Target_Id);
       return;
     case T::Asteroids:
       c.Target = Asteroid_Field_Here(c);
@@ -102,12 +102,12 @@ void Find_Target(TContext& c) {
       c.Target = Space_Object_List ? Space_Object_List->Get_Object_By_ID(c.Target_Id) : nullptr;
   }
   if (c.Type.Target == T::Warp_Point && c.Target)
-    c.Target_System = Find_System(c.Target->Get_Warp_Destination_System());
+    c.Target_System = Manipulated_System(c.Target->Get_Warp_Destination_System());
 }
 
 // ---- Reporting a failure ----
 
-std::string Section_Text(int entry) {
+std::string Mnip_Text(int entry) {
   return Main_Strings->Get_Text(Sec::ExecMnip, entry);
 }
 
@@ -120,7 +120,7 @@ std::vector<std::pair<int, std::string>> Placeholders(const TContext& c) {
   const std::uint8_t type = c.Type.Order_Type;
   if (type == Link_Order || type == Close_Warp_Order) {
     const TSystem* origin =
-        type == Link_Order || !c.Target ? c.System : Find_System(c.Target->System);
+        type == Link_Order || !c.Target ? c.System : Manipulated_System(c.Target->System);
     values.push_back({Destination_Placeholder, System_Name(c.Target_System)});
     values.push_back({Origin_Placeholder, System_Name(origin)});
   }
@@ -143,7 +143,7 @@ void Report_Failure(const TContext& c, int message, bool watched) {
   const std::string title = Main_Strings->Get_Log_Message_Title(message);
   std::string text = Main_Strings->Get_Log_Message_Text(message);
   for (const auto& [entry, value] : Placeholders(c))
-    text = Replace_Placeholder(text, Section_Text(entry), value);
+    text = Replace_Placeholder(text, Mnip_Text(entry), value);
   if (watched) {
     Host().Show_Message(title, text);
     return;
@@ -207,7 +207,7 @@ TManipulation_Check_Result Check_Manipulation(std::uint8_t type, TSpace_Object& 
   if (!kind || !System_List) return {0, 0};
   TContext c(*kind, vehicle);
   c.Owner = vehicle.Get_Owner_Empire();
-  c.System = Find_System(vehicle.System);
+  c.System = Manipulated_System(vehicle.System);
   c.Target_Id = target;
   Find_Target(c);
   if (type == Build_Planet_Order) Read_Planet_Values(c);

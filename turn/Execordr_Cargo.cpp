@@ -57,7 +57,7 @@ enum Word : int {
   Take_Item_Elsewhere = 42,
 };
 
-TSpace_Object* Object(std::int32_t id) {
+TSpace_Object* Cargo_Object(std::int32_t id) {
   return Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
 }
 
@@ -103,7 +103,7 @@ void List_Sources(const TSpace_Object& member, TLongintList& sources) {
   TLongintList ids;
   system->Get_Player_Sector_Object_IDs(member.Sector, member.Get_Owner_Empire(), ids);
   for (std::int32_t n = 1; n <= ids.Count(); ++n) {
-    const TSpace_Object* object = Object(ids.Get_Item(n));
+    const TSpace_Object* object = Cargo_Object(ids.Get_Item(n));
     const std::uint8_t kind = object ? object->Get_Kind() : 0;
     if ((kind == Space_Object_Kind::Ship || kind == Space_Object_Kind::Unit_Group) &&
         object->Get_Movement_Maximum() == 0)
@@ -142,14 +142,14 @@ TOutcome Pick_Up_Kind(TSpace_Object& member, const TCargo_Choice& choice, std::i
     List_Sources(member, sources);
     for (std::int32_t n = 1; n <= sources.Count() && n <= Source_Limit; ++n) {
       if (Get_Free_Cargo_Space(member, choice.Kind) <= 0) break;
-      Load_From(member, Object(sources.Get_Item(n)), choice, loaded);
+      Load_From(member, Cargo_Object(sources.Get_Item(n)), choice, loaded);
     }
     no_space = loaded == 0 && Get_Free_Cargo_Space(member, choice.Kind) <= 0;
     if (no_space)
       return {Order_Result_Not_Now,
               Log_Word(Pick_Up_Kind_No_Space, Placeholder_Member, member.Get_Name())};
   } else if (Get_Free_Cargo_Space(member, choice.Kind) > 0) {
-    Load_From(member, Object(source_id), choice, loaded);
+    Load_From(member, Cargo_Object(source_id), choice, loaded);
   } else {
     no_space = true;
   }
@@ -166,7 +166,7 @@ TOutcome Drop_Kind(TSpace_Object& member, const TCargo_Choice& choice, std::int3
   if (!cargo || cargo->Sum_By_Kind(member.Get_Owner_Empire(), choice.Kind) == 0)
     return {Drop_Nothing, {}};
   if (member.Is_Dormant()) return {Order_Result_Failed, Log_Word(Drop_Kind_Mode)};
-  TSpace_Object* target = Object(target_id);
+  TSpace_Object* target = Cargo_Object(target_id);
   if (!target || !Stands_With(*target, member)) return {Order_Result_Failed, {}};
   TCargo_Item_List* into = target->Get_Cargo();
   const double space = Get_Free_Cargo_Space(*target, choice.Kind);
@@ -203,7 +203,7 @@ std::int32_t Move_Item(TSpace_Object& from, TSpace_Object& into, const TItem_Mov
 
 TOutcome Pick_Up_Item(TSpace_Object& member, std::int32_t source_id, const TItem_Move& move) {
   if (member.Is_Dormant()) return {Order_Result_Failed, Log_Word(Pick_Up_Item_Mode)};
-  TSpace_Object* source = Object(source_id);
+  TSpace_Object* source = Cargo_Object(source_id);
   if (!source || !member.Get_Cargo()) return {Order_Result_Failed, {}};
   if (!Stands_With(*source, member)) return {Order_Result_Failed, Log_Word(Pick_Up_Item_Elsewhere)};
   if (source->Get_Owner_Empire() != member.Get_Owner_Empire())
@@ -220,7 +220,7 @@ TOutcome Pick_Up_Item(TSpace_Object& member, std::int32_t source_id, const TItem
 
 TOutcome Drop_Item(TSpace_Object& member, std::int32_t target_id, const TItem_Move& move) {
   if (member.Is_Dormant()) return {Drop_Nothing, Log_Word(Drop_Item_Mode)};
-  TSpace_Object* target = Object(target_id);
+  TSpace_Object* target = Cargo_Object(target_id);
   if (!target) return {Order_Result_Failed, {}};
   if (!Stands_With(*target, member)) return {Drop_Nothing, Log_Word(Drop_Item_Elsewhere)};
   const TCargo_Item* item = Item_Of_Holder(member, move.Item_Id);
@@ -294,7 +294,7 @@ TOutcome Recover(TSpace_Object& member, std::uint8_t kind, std::int32_t unit_kin
   const TLaunch_Options options = Order_Launch_Options(true);
   bool every_one_took = true;
   for (std::int32_t n = 1; n <= ids.Count() && every_one_took; ++n)
-    if (Recovers_From(Object(ids.Get_Item(n)), member, unit_kind))
+    if (Recovers_From(Cargo_Object(ids.Get_Item(n)), member, unit_kind))
       every_one_took = Recover_Units_From(ids.Get_Item(n), member.Id, kind, unit_kind,
                                           member.System, lists, options) > 0;
   return Units_Moved(lists, every_one_took);
@@ -302,7 +302,7 @@ TOutcome Recover(TSpace_Object& member, std::uint8_t kind, std::int32_t unit_kin
 
 TOutcome Take_Item(TSpace_Object& member, std::int32_t source_id, std::int32_t item_id) {
   if (member.Is_Dormant()) return {Order_Result_Failed, Log_Word(Take_Item_Mode)};
-  const TSpace_Object* source = Object(source_id);
+  const TSpace_Object* source = Cargo_Object(source_id);
   if (!source) return {Order_Result_Failed, Log_Word(Take_Item_No_Source)};
   if (source->Get_Owner_Empire() != member.Get_Owner_Empire())
     return {Order_Result_Failed, Log_Word(Take_Item_Foreign)};

@@ -23,7 +23,7 @@ namespace {
 
 // Placeholders of section "ExecOrdr".
 constexpr int Placeholder_System = 3;
-constexpr int Placeholder_Object = 5;
+constexpr int Failure_Placeholder_Object = 5;
 constexpr int Placeholder_Failure = 6;
 
 // Event-log values of an order's failure.
@@ -37,7 +37,7 @@ void Log_Order_Failure(const TSpace_Object& object, const TFailure_Report& repor
   const TSystem* system = System_List ? System_List->Get_System(object.System) : nullptr;
   std::string title, text;
   Fill_Log_Message(report.Log_Message,
-                   {{Sec::ExecOrdr, Placeholder_Object, object.Get_Name(), false},
+                   {{Sec::ExecOrdr, Failure_Placeholder_Object, object.Get_Name(), false},
                     {Sec::ExecOrdr, Placeholder_System, system ? system->Name : "", false},
                     {Sec::ExecOrdr, Placeholder_Failure, failure, false}},
                    title, text);

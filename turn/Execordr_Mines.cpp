@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int Movement_Debug_Switch = 12;
-constexpr int Movement_Debug_Category = 13;
+constexpr int Mines_Debug_Switch = 12;
+constexpr int Mines_Debug_Category = 13;
 constexpr std::uint16_t Ability_Mine_Sweeping = 186;
 constexpr int Mine_Message_Value = 2;
 constexpr std::uint8_t Mine_Entry_Kind = 23;
@@ -54,11 +54,11 @@ constexpr int Message_Owner = 23, Message_Owner_Kills = 24, Message_Owner_Swept 
 // Whether movement debug lines are written: the lines that name a place
 // are only put together then.
 bool Debugging() {
-  return Debug_Flags[Movement_Debug_Switch];
+  return Debug_Flags[Mines_Debug_Switch];
 }
 
-void Debug_Line(const std::string& text) {
-  if (Debugging()) Write_Debug_Log_Line(Movement_Debug_Category, text);
+void Mines_Debug_Line(const std::string& text) {
+  if (Debugging()) Write_Debug_Log_Line(Mines_Debug_Category, text);
 }
 
 // What happened in one sector, per empire 1..players (index 0 unused).
@@ -350,8 +350,8 @@ std::int32_t Sweep_Mines(std::int32_t system, std::int32_t sector,
 bool Check_For_Mines_In_Sector(std::int32_t system, std::int32_t sector,
                                TSpace_Object_Pointer_List& group) {
   if (Debugging())
-    Debug_Line("Check_For_Mines_In_Sector (start) - " + Int_To_Text(system) + ", " +
-               Int_To_Text(sector));
+    Mines_Debug_Line("Check_For_Mines_In_Sector (start) - " + Int_To_Text(system) + ", " +
+                     Int_To_Text(sector));
   TSystem* place = System_List ? System_List->Get_System(system) : nullptr;
   if (!place || !Space_Object_List) return false;
   TMine_Tally tally = Start_Tally(group);
@@ -381,6 +381,6 @@ bool Check_For_Mines_In_Sector(std::int32_t system, std::int32_t sector,
   }
   if (mines.Count() == 0) Update_Known_Mines(tally, system, sector, false);
   group.Remove_Dead_Members();
-  Debug_Line("Check_For_Mines_In_Sector (end)");
+  Mines_Debug_Line("Check_For_Mines_In_Sector (end)");
   return waits;
 }

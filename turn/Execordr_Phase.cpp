@@ -55,7 +55,7 @@ TEmpire* Find_Empire(std::int32_t id) {
 
 // The fleet the object belongs to, when its owner exists and the fleet is in
 // use.
-TFleet* Fleet_Of(const TSpace_Object& object) {
+TFleet* Phase_Fleet_Of(const TSpace_Object& object) {
   TEmpire* empire = Find_Empire(object.Get_Owner_Empire());
   const std::uint16_t fleet = object.Get_Fleet();
   if (!empire || fleet == 0 || !empire->Get_Fleets().Is_Fleet_In_Use(fleet)) return nullptr;
@@ -138,7 +138,7 @@ void Retire_Lead(std::int32_t lead_id, TFleet* fleet, std::uint8_t result, bool 
 bool Turn_Based_Step() {
   const std::int32_t lead_id = Turn_Based_Pending_Objects->Get_Item(1);
   TSpace_Object* lead = Find_Object(lead_id);
-  TFleet* fleet = lead ? Fleet_Of(*lead) : nullptr;
+  TFleet* fleet = lead ? Phase_Fleet_Of(*lead) : nullptr;
   std::uint16_t left = lead ? lead->Get_Movement_Left() : 0, maximum = 0;
   if (fleet) fleet->Get_Movement(left, maximum);
   TOrders_List* orders = fleet ? fleet->Get_Orders() : lead ? lead->Get_Orders() : nullptr;
@@ -206,7 +206,7 @@ bool Simultaneous_Step(TSpace_Object& object) {
   TSpace_Object* after = acted ? Find_Object(id) : &object;
   if (!after) return acted;
   stepped = after->Get_Movement_Left() == 0;
-  if (TFleet* fleet = Fleet_Of(*after)) {
+  if (TFleet* fleet = Phase_Fleet_Of(*after)) {
     Set_Members_Movement_Left(*fleet, remembered);
     fleet->Members_Spend_Movement_Credit();
     if (stepped) fleet->Members_Use_Movement_Point();
@@ -294,7 +294,7 @@ std::uint8_t Execute_Individual_Object_Orders(std::int32_t object_id, bool only_
   TSpace_Object* object = Find_Object(object_id);
   if (!object) return Order_Result_In_Progress;
   const std::uint16_t owner = object->Get_Owner_Empire();
-  TFleet* fleet = Fleet_Of(*object);
+  TFleet* fleet = Phase_Fleet_Of(*object);
   TOrders_List* orders = object->Get_Orders();
   if (!object->Is_Order_Holder() || !orders || orders->Get_Count() == 0) return Order_Result_Failed;
   if (Orders_Shown_To_Player() && object->System != Current_System_Number) {
@@ -318,7 +318,7 @@ std::uint8_t Execute_Individual_Object_Orders(std::int32_t object_id, bool only_
     object = Find_Object(object_id);
     orders = object ? object->Get_Orders() : nullptr;
     if (!orders || object->Get_Owner_Empire() != owner) return Order_Result_Failed;
-    fleet = Fleet_Of(*object);
+    fleet = Phase_Fleet_Of(*object);
     Apply_Result(result, *orders, fleet, index);
     if (result == Order_Result_Failed || result == Order_Result_In_Progress ||
         orders->Get_Count() == 0)

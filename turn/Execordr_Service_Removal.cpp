@@ -35,7 +35,7 @@ constexpr int Message_Units_Scrapped = 35, Message_Vehicle_Scrapped = 36,
               Message_Abandoned = 55;
 constexpr std::uint8_t Kind_Abandoned = 86;
 // Placeholders of section ExecOrdr.
-constexpr int System_Placeholder = 3, Colony_Placeholder = 21, Count_Placeholder = 22,
+constexpr int Removal_System_Placeholder = 3, Colony_Placeholder = 21, Count_Placeholder = 22,
               First_Amount_Placeholder = 23, Abandon_Text_Placeholder = 26;
 
 bool Is_Simultaneous() {
@@ -120,7 +120,7 @@ std::string Abandon_Text(const TSpace_Object& planet, bool scrapped, std::int32_
   const TSystem* system = System_List ? System_List->Get_System(planet.System) : nullptr;
   std::string text = Filled(Log_Word(Word_Abandoned),
                             {{Colony_Placeholder, planet.Get_Name()},
-                             {System_Placeholder, system ? system->Name : std::string()}});
+                             {Removal_System_Placeholder, system ? system->Name : std::string()}});
   if (!scrapped) return text;
   std::vector<std::pair<int, std::string>> values{{Count_Placeholder, Int_To_Text(count)},
                                                   {Colony_Placeholder, planet.Get_Name()}};

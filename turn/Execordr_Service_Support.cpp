@@ -24,8 +24,8 @@
 namespace {
 
 constexpr int Sector_Placeholder = 2, System_Placeholder = 3, Name_Placeholder = 5,
-              Object_Placeholder = 14, Reason_Placeholder = 20;
-constexpr int Picture_Form = 4;
+              Support_Object_Placeholder = 14, Reason_Placeholder = 20;
+constexpr int Support_Picture_Form = 4;
 
 std::string System_Name(const TSpace_Object& object) {
   const TSystem* system = System_List ? System_List->Get_System(object.System) : nullptr;
@@ -44,7 +44,7 @@ void Count_Design(TVehicle_Design* design, bool destroyed) {
 
 std::vector<TPlanet_Log_Text> Service_Placeholders(const TSpace_Object& object,
                                                    const std::string& reason) {
-  return {{Sec::ExecOrdr, Object_Placeholder, object.Get_Name()},
+  return {{Sec::ExecOrdr, Support_Object_Placeholder, object.Get_Name()},
           {Sec::ExecOrdr, Name_Placeholder, object.Get_Name()},
           {Sec::ExecOrdr, System_Placeholder, System_Name(object)},
           {Sec::ExecOrdr, Sector_Placeholder, TGame_Settings::Get_Sector_Text(object.Sector)},
@@ -59,9 +59,10 @@ void Log_Service_Entry(const TSpace_Object& object, int message,
   if (!empire) return;
   std::string title, text;
   Fill_Log_Message(message, texts, title, text);
-  empire->Get_Event_Log().Add_Entry(
-      owner, object.System, object.Sector, title, text, 2, object.Get_Picture_File(Picture_Form),
-      object.Get_Portrait_File(Picture_Form), 0, 0, kind, 2, category);
+  empire->Get_Event_Log().Add_Entry(owner, object.System, object.Sector, title, text, 2,
+                                    object.Get_Picture_File(Support_Picture_Form),
+                                    object.Get_Portrait_File(Support_Picture_Form), 0, 0, kind, 2,
+                                    category);
 }
 
 void Refuse_Service(const TSpace_Object& object, int message,

@@ -66,7 +66,7 @@ TEmpire* Existing_Empire(std::uint16_t id) {
   return Empire_List ? Empire_List->Get_Empire(id) : nullptr;
 }
 
-std::string Section_Text(int entry) {
+std::string After_Local_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::ExecuteOrders_AfterLocal, entry)
                       : std::string();
 }
@@ -75,7 +75,8 @@ std::string Section_Text(int entry) {
 // ignored; -1 when none does.
 int Matching_Entry(const std::string& name, int first_entry, int count) {
   for (int n = 0; n < count; ++n)
-    if (!name.empty() && Compare_Text_No_Case(name, Section_Text(first_entry + n)) == 0) return n;
+    if (!name.empty() && Compare_Text_No_Case(name, After_Local_Text(first_entry + n)) == 0)
+      return n;
   return -1;
 }
 

@@ -63,32 +63,32 @@ struct THost_Progress {
   double Percent = 0;
   double Step = 0;
 };
-THost_Progress Progress;
+THost_Progress Host_Progress;
 
 // Only with a screen, and never while the command line processes the turn.
 void Open_Host_Progress(const TMaster_State_Machine& machine) {
-  Progress = {};
+  Host_Progress = {};
   if (machine.Get_No_Interface() || !Host().Has_Main_Screen()) return;
-  Progress.Open =
+  Host_Progress.Open =
       Host().Open_Host_Progress(Main_Strings_Text(Sec::Master_StateMachine, Processing_Text));
-  Progress.Step = 100.0 / (4.0 * Number_Of_Players + 30.0);
+  Host_Progress.Step = 100.0 / (4.0 * Number_Of_Players + 30.0);
 }
 
 void Set_Host_Progress(double percent) {
-  if (!Progress.Open) return;
-  Progress.Percent = percent;
+  if (!Host_Progress.Open) return;
+  Host_Progress.Percent = percent;
   Host().Set_Progress_Percent(int(percent));
 }
 
 void Step_Host_Progress() {
-  Set_Host_Progress(Progress.Percent + Progress.Step);
+  Set_Host_Progress(Host_Progress.Percent + Host_Progress.Step);
 }
 
 void Close_Host_Progress() {
-  if (!Progress.Open) return;
+  if (!Host_Progress.Open) return;
   Set_Host_Progress(100);
   Host().Close_Host_Progress();
-  Progress = {};
+  Host_Progress = {};
 }
 
 void Host_Line(const std::string& text) {

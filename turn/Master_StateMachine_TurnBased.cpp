@@ -28,7 +28,7 @@
 
 namespace {
 
-std::string Text(int entry) {
+std::string Turn_Based_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Master_StateMachine, entry);
 }
 
@@ -103,10 +103,12 @@ void Pass_Turn_On(TMaster_State_Machine& machine, const TEmpire& empire) {
       Tell_Pass_Failed(machine, name.empty() ? Make_Saved_Game_Name(true, false, "") : name);
     return;
   }
-  std::string text = Replace_Placeholder(Text(12), Text(13), Game_Files::Shown_Path(name));
+  std::string text =
+      Replace_Placeholder(Turn_Based_Text(12), Turn_Based_Text(13), Game_Files::Shown_Path(name));
   text = Replace_Placeholder(
-      text, Text(14), Int_To_Text(Current_Empire_Number) + " - " + empire.Get_Emperor_Full_Name());
-  Show_Message_2(Text(15), text);
+      text, Turn_Based_Text(14),
+      Int_To_Text(Current_Empire_Number) + " - " + empire.Get_Emperor_Full_Name());
+  Show_Message_2(Turn_Based_Text(15), text);
   machine.Set_State(Master_State::Leave_Game);
 }
 

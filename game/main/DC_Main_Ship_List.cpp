@@ -35,7 +35,7 @@ constexpr std::array<std::int32_t, 6> Ship_List_Button_X = {24, 54, 84, 398, 428
 constexpr std::int32_t Ship_List_Button_Y = 6;
 constexpr std::int32_t Report_Left = 9, Report_Top = 33;
 constexpr int Ship_List_Name_Font = 34;
-constexpr std::int32_t Left_Button = 0, Right_Button = 1;
+constexpr std::int32_t List_Left_Button = 0, List_Right_Button = 1;
 constexpr int Ship_List_Debug_Switch = 28;
 
 void Ship_List_Debug_Line(const std::string& text) {
@@ -669,10 +669,10 @@ void TDC_Main_Ship_List::Timer_Step(double) {
 
 void TDC_Main_Ship_List::Entry_Clicked(std::int32_t n, std::int32_t button) {
   if (n < 1 || n > Entry_Count()) return;
-  if (button == Left_Button) {
+  if (button == List_Left_Button) {
     Entry(n).Selected = Entry(n).Selected ? 0 : 1;
     Publish_Selection();
-  } else if (button == Right_Button) {
+  } else if (button == List_Right_Button) {
     Entry_Double_Clicked(n);
   }
 }

@@ -255,7 +255,7 @@ TEST_F(Game_Flow, ATurnPassedOnIsSavedForTheNextPlayer) {
         folder.empty() ? Path_Settings->Get_Savegame_Folder() : folder;
     EXPECT_EQ(name.rfind(expected_folder, 0), 0U) << name;
     EXPECT_TRUE(File_Exists(name));
-    EXPECT_TRUE(Reported(Game_Files::Shown_Path(name))) << "named by its real path";
+    EXPECT_TRUE(Reported(::Game_Files::Shown_Path(name))) << "named by its real path";
     EXPECT_TRUE(Called("close"));
     Delete_File(name);
     Delete_File(name.substr(0, name.size() - 4) + "_log.mvl");
@@ -273,7 +273,7 @@ TEST_F(Game_Flow, ATurnThatCannotBePassedOnIsReportedAndKept) {
   if (Current_Game_Date == Game_Settings->Start_Date) Current_Game_Date += 10;
   Current_Empire_Number = 1;
   const std::string name = Make_Saved_Game_Name(true, false, "");
-  const fs::path folder = Game_Files::Real_Path(name);
+  const fs::path folder = ::Game_Files::Real_Path(name);
   fs::create_directory(folder);
   for (const bool no_interface : {false, true}) {
     SCOPED_TRACE(no_interface);
@@ -391,17 +391,17 @@ TEST_F(Game_Flow, TheNetworkHostKeepsTheOrdersAPlayerSentMeanwhile) {
     Flow_Reports.clear();
     TCPIP_Session_Information = std::make_unique<TTCPIP_Session_Information>();
     TCPIP_Session_Information->Add_Player(1, "Realm 1", "Ann", c.Address, 6599, "", 7);
-    std::ofstream(Game_Files::Real_Path(orders), std::ios::binary) << "sent";
+    std::ofstream(::Game_Files::Real_Path(orders), std::ios::binary) << "sent";
     Current_Empire_Number = 1;
     Master_State_Machine->Set_State(Master_State::Turn_Ended);
     Master_State_Machine->Apply_Pending_State();
-    std::ifstream in(Game_Files::Real_Path(orders), std::ios::binary);
+    std::ifstream in(::Game_Files::Real_Path(orders), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}) == "sent", c.Kept);
     EXPECT_EQ(Flow_Reports.size(), c.Kept ? 1U : 0U);
     if (c.Kept) {
       EXPECT_TRUE(Reported(Empire_List->Get_Empire(1)->Get_Empire_Full_Name()));
     }
-    fs::remove(Game_Files::Real_Path(orders));
+    fs::remove(::Game_Files::Real_Path(orders));
   }
   TCPIP_Session_Information = std::move(kept);
   Game_Options->f_network_role = 1;

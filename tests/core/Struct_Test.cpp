@@ -107,9 +107,9 @@ const std::vector<std::string> Free_Order = {"Path_Settings",
                                              "Main_Fonts",
                                              "Main_Strings"};
 
-class TRecording_Host : public THost {
+class TTitle_Recording_Host : public THost {
  public:
-  explicit TRecording_Host(std::vector<std::string>& titles) : f_titles(titles) {}
+  explicit TTitle_Recording_Host(std::vector<std::string>& titles) : f_titles(titles) {}
   void Show_List(const std::string& title, const std::vector<std::string>&) override {
     f_titles.push_back(title);
   }
@@ -143,7 +143,7 @@ class Program_Folder_Test : public ::testing::Test {
     Config = Root / "config";
     Saved_Config = Save_Env("XDG_CONFIG_HOME", Config);
     Saved_Data = Save_Env("XDG_DATA_HOME", Root / "share");
-    Install_Host(std::make_unique<TRecording_Host>(Reports));
+    Install_Host(std::make_unique<TTitle_Recording_Host>(Reports));
   }
 
   void TearDown() override {

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::uint16_t Hold = 18, Plating = 20, Far_Reach = 7, Crew_Drill = 21;
+constexpr std::uint16_t Hold_Ability = 18, Plating_Ability = 20, Far_Reach = 7, Crew_Drill = 21;
 
 // A ship of empire 2 in system 1 built on a design (vehicle size 1 at level
 // 2, its own list) with a laser (structure 10, level 3) and a plate
@@ -34,16 +34,16 @@ class TShip_Test : public TAbility_Test {
     Create_Empires({2});
     Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
     auto size = std::make_unique<TVehicle_Size>();
-    size->Abilities.Add_Ability(Ability(Hold, 1, "[%Level%] * 10"));
+    size->Abilities.Add_Ability(Ability(Hold_Ability, 1, "[%Level%] * 10"));
     Vehicle_Sizes.push_back(std::move(size));
     Vehicle_Size_Count = 1;
-    Add_Component("10", Ability(Hold, 1, "[%Level%]"));
-    Add_Component("20", Ability(Plating, 1, "4"));
+    Add_Component("10", Ability(Hold_Ability, 1, "[%Level%]"));
+    Add_Component("20", Ability(Plating_Ability, 1, "4"));
     auto design = std::make_unique<TVehicle_Design>();
     design->Empire_Id = 2;
     design->Vehicle_Size_Id = 1;
     design->Vehicle_Size_Level = 2;
-    design->Get_Inherent_Abilities().Add_Ability(Ability(Hold, 1, "100"));
+    design->Get_Inherent_Abilities().Add_Ability(Ability(Hold_Ability, 1, "100"));
     for (auto [component, level] : {std::pair{1, 3}, {2, 1}}) {
       TVehicle_Comp_Rec record;
       record.Setup(component, level, design.get(), 2, 0, 0);
@@ -106,7 +106,7 @@ TEST_F(TShip_Test, Design_Sources_At_Their_Levels) {
   EXPECT_EQ(Ship.Get_Vehicle_Design(), Design);
   EXPECT_EQ(Ship.Get_Component_Count(), 2);
   EXPECT_EQ(Ship.Get_Abilities().Get_Ability_18_Total(2, 0), 20 + 100 + 3);
-  EXPECT_TRUE(Ship.Get_Abilities().Has_Ability(2, Plating));
+  EXPECT_TRUE(Ship.Get_Abilities().Has_Ability(2, Plating_Ability));
   // A design stamps nothing of a ship: the record shows this ship's damage.
   Ship.Set_Component_Damage(2, 7);
   EXPECT_EQ(Ship.Get_Component(2)->Damage, 7);
@@ -124,14 +124,14 @@ TEST_F(TShip_Test, Damaged_Components_Count_Only_Within_The_Share_Or_When_Includ
   for (const auto& c : cases) {
     Ship.Set_Component_Damage(2, c.damage);
     const auto types = Gathered(c.include_damaged);
-    EXPECT_EQ(types.count(Plating), c.plates) << c.damage << " " << c.include_damaged;
-    EXPECT_EQ(types.count(Hold), 3u) << c.damage << " " << c.include_damaged;
+    EXPECT_EQ(types.count(Plating_Ability), c.plates) << c.damage << " " << c.include_damaged;
+    EXPECT_EQ(types.count(Hold_Ability), 3u) << c.damage << " " << c.include_damaged;
   }
   // A design newly set starts with every component at full damage.
   Ship.Set_Design(Ship.Design_Id, false, false, true, false);
   EXPECT_EQ(Ship.Get_Component_Damage(2), 20);
-  EXPECT_EQ(Gathered(false).count(Hold), 2u);
-  EXPECT_EQ(Gathered(true).count(Hold), 3u);
+  EXPECT_EQ(Gathered(false).count(Hold_Ability), 2u);
+  EXPECT_EQ(Gathered(true).count(Hold_Ability), 3u);
 }
 
 // Combat value A is ability 7 raised by ability 238 as a percentage, B the
@@ -148,10 +148,10 @@ TEST_F(TShip_Test, Combat_Values_And_Reach_Come_From_The_Abilities) {
 }
 
 TEST_F(TShip_Test, An_Out_Of_Play_Ship_Answers_Nothing) {
-  Ship.Get_Inherent_Abilities().Add_Ability(Ability(Hold, 1, "1"));
+  Ship.Get_Inherent_Abilities().Add_Ability(Ability(Hold_Ability, 1, "1"));
   Ship.Vehicle_State = 2;
   EXPECT_TRUE(Gathered(true).empty());
-  EXPECT_FALSE(Ship.Get_Abilities().Has_Ability(2, Hold));
+  EXPECT_FALSE(Ship.Get_Abilities().Has_Ability(2, Hold_Ability));
 }
 
 // Crew levels listed at thresholds 10, 100, 50 with Crew_Drill 1, 2, 3: the
@@ -239,7 +239,7 @@ TEST_F(TShip_Test, A_Hold_Answers_Repeated_Questions_About_Its_Ship_From_The_Fir
 // question reading numbers keeps its first gathering.
 TEST_F(TShip_Test, A_Hold_Gathers_Questions_Reading_Texts_Anew) {
   TGalaxy_Abilities& galaxy = Galaxy_About_Ship();
-  auto by_text = [&] { return galaxy.Get_Ability_Total_Where_Text(2, Hold, 1, 2, "", 0); };
+  auto by_text = [&] { return galaxy.Get_Ability_Total_Where_Text(2, Hold_Ability, 1, 2, "", 0); };
   TGalaxy_Abilities::THold hold(galaxy, &Ship);
   EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3);
   EXPECT_EQ(by_text(), 20 + 100 + 3);
@@ -263,12 +263,12 @@ TEST_F(TShip_Test, A_Held_Answer_Keeps_Only_The_Types_Asked) {
     for (std::int32_t n = 1; n <= results.Count; ++n) read_types.insert(results.Records[n].Type);
     return read_types;
   };
-  const std::multiset<std::uint16_t> every = read({}), alone = read({Plating});
-  EXPECT_EQ(alone, std::multiset<std::uint16_t>{Plating});
-  ASSERT_TRUE(every.count(Hold) > 0 && every.count(Plating) > 0);
+  const std::multiset<std::uint16_t> every = read({}), alone = read({Plating_Ability});
+  EXPECT_EQ(alone, std::multiset<std::uint16_t>{Plating_Ability});
+  ASSERT_TRUE(every.count(Hold_Ability) > 0 && every.count(Plating_Ability) > 0);
   TGalaxy_Abilities::THold hold(galaxy, &Ship);
-  EXPECT_EQ(read({Hold}), every) << "the first gathering takes every type";
-  EXPECT_EQ(read({Plating}), alone);
+  EXPECT_EQ(read({Hold_Ability}), every) << "the first gathering takes every type";
+  EXPECT_EQ(read({Plating_Ability}), alone);
   EXPECT_EQ(read({}), every);
 }
 
@@ -278,21 +278,21 @@ TEST_F(TShip_Test, A_Held_Answer_Keeps_Only_The_Types_Asked) {
 // gave before. A count reads how records joined, so it gathers its own.
 TEST_F(TShip_Test, A_Held_Presence_Question_Reads_The_Gathering_With_Amounts) {
   TGalaxy_Abilities& galaxy = Galaxy_About_Ship();
-  const std::uint16_t types[] = {Hold, Plating, Far_Reach, Crew_Drill};
+  const std::uint16_t types[] = {Hold_Ability, Plating_Ability, Far_Reach, Crew_Drill};
   std::map<std::uint16_t, bool> fresh;
   for (std::uint16_t type : types) fresh[type] = galaxy.Has(2, type);
-  ASSERT_TRUE(fresh[Plating]);
+  ASSERT_TRUE(fresh[Plating_Ability]);
   ASSERT_FALSE(fresh[Far_Reach]);
   {
     TGalaxy_Abilities::THold hold(galaxy, &Ship);
     EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3);
     Ship.Set_Component_Damage(2, 20);  // the plate, beyond the share
     for (std::uint16_t type : types) EXPECT_EQ(galaxy.Has(2, type), fresh[type]) << type;
-    EXPECT_TRUE(galaxy.Has_Any_Ability_Of_Types(2, Far_Reach, Plating, 0, 0, 0));
+    EXPECT_TRUE(galaxy.Has_Any_Ability_Of_Types(2, Far_Reach, Plating_Ability, 0, 0, 0));
     EXPECT_FALSE(galaxy.Has_Any_Ability_Of_Types(2, Far_Reach, Crew_Drill, 0, 0, 0));
-    EXPECT_EQ(galaxy.Count_Abilities_Of_Type(2, Plating), 0) << "gathered anew";
+    EXPECT_EQ(galaxy.Count_Abilities_Of_Type(2, Plating_Ability), 0) << "gathered anew";
   }
-  EXPECT_FALSE(galaxy.Has(2, Plating));
+  EXPECT_FALSE(galaxy.Has(2, Plating_Ability));
 }
 
 TEST(TVehicle_Design_List_Test, Designs_Found_By_The_Ids_They_Were_Given) {

@@ -27,7 +27,7 @@ namespace {
 
 using TIds = std::vector<std::int32_t>;
 
-TIds Ids(const TLongintList& list) {
+TIds Object_Ids(const TLongintList& list) {
   return TIds(list.Items(), list.Items() + list.Count());
 }
 
@@ -202,7 +202,7 @@ TEST_F(System_Queries, IdListsSelectByPlaceOwnerAndKind) {
     TLongintList ids;
     ids.Add(99);
     c.Fill(ids);
-    EXPECT_EQ(Ids(ids), c.Expected);
+    EXPECT_EQ(Object_Ids(ids), c.Expected);
   }
   EXPECT_EQ(system.Count_Sector_Objects(Sector_A), 8);
   EXPECT_EQ(system.Count_Stars(), 1);
@@ -262,13 +262,13 @@ TEST_F(System_Queries, VisibleObjectsAndShipsFollowThePlayersSight) {
     Add(ship);
   TLongintList ids;
   System(1).Get_Visible_Sector_Object_IDs(Sector_C, 1, 0, true, ids);
-  EXPECT_EQ(Ids(ids), (TIds{9, 11, 12})) << "one per own fleet";
+  EXPECT_EQ(Object_Ids(ids), (TIds{9, 11, 12})) << "one per own fleet";
   System(1).Get_Visible_Sector_Object_IDs(Sector_C, 1, 5, false, ids);
-  EXPECT_EQ(Ids(ids), (TIds{9, 10, 11, 12}));
+  EXPECT_EQ(Object_Ids(ids), (TIds{9, 10, 11, 12}));
   System(1).Get_Visible_Sector_Object_IDs(Sector_C, 3, 0, false, ids);
-  EXPECT_EQ(Ids(ids), (TIds{9, 10, 11, 12, 13}));
+  EXPECT_EQ(Object_Ids(ids), (TIds{9, 10, 11, 12, 13}));
   System(1).Get_Object_IDs_By_Filter(3, ids, 5);
-  EXPECT_EQ(Ids(ids), (TIds{9, 10, 11, 12, 13})) << "seen ships only";
+  EXPECT_EQ(Object_Ids(ids), (TIds{9, 10, 11, 12, 13})) << "seen ships only";
 
   struct TCase {
     const char* Name;
@@ -573,7 +573,7 @@ TEST_F(System_Designs, BasesAndComponentFamiliesOfTheVehiclesInASector) {
     TLongintList ids;
     ids.Add(99);
     system.Get_Sector_Base_IDs(c.Location, c.Player, ids, c.With_Dormant);
-    EXPECT_EQ(Ids(ids), c.Expected);
+    EXPECT_EQ(Object_Ids(ids), c.Expected);
     EXPECT_EQ(system.Count_Sector_Bases(c.Location, c.Player, c.With_Dormant),
               static_cast<std::int32_t>(c.Expected.size()));
   }

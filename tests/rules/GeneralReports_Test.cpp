@@ -11,11 +11,11 @@
 
 namespace {
 
-class TRecording_Host : public THost {
+class TReport_Recording_Host : public THost {
  public:
   std::vector<std::string>* Lists;
   std::vector<std::string>* Messages;
-  TRecording_Host(std::vector<std::string>* lists, std::vector<std::string>* messages)
+  TReport_Recording_Host(std::vector<std::string>* lists, std::vector<std::string>* messages)
       : Lists(lists), Messages(messages) {}
   void Show_List(const std::string& title, const std::vector<std::string>& lines) override {
     Lists->push_back(title);
@@ -61,7 +61,7 @@ TEST_F(GeneralReports, EmptyErrorListStillShowsTheHeading) {
 TEST_F(GeneralReports, MessagesGoThroughTheHost) {
   std::vector<std::string> lists;
   std::vector<std::string> messages;
-  Install_Host(std::make_unique<TRecording_Host>(&lists, &messages));
+  Install_Host(std::make_unique<TReport_Recording_Host>(&lists, &messages));
   Show_Error_Text("disk full");
   Show_Message("Title", "Text");
   Show_Message_2("Title 2", "Text 2");
@@ -79,7 +79,7 @@ TEST_F(GeneralReports, MessagesGoThroughTheHost) {
 TEST_F(GeneralReports, AFileErrorNamesTheFileAndTheReason) {
   std::vector<std::string> lists;
   std::vector<std::string> messages;
-  Install_Host(std::make_unique<TRecording_Host>(&lists, &messages));
+  Install_Host(std::make_unique<TReport_Recording_Host>(&lists, &messages));
   const std::string folder = testing::TempDir() + "general_reports_" + std::to_string(::getpid());
   std::filesystem::create_directories(folder);
   const std::string missing = folder + "/none.bmp", empty = folder + "/empty.bmp";

@@ -70,7 +70,7 @@ std::string Dump(const TScript_Constant& cell) {
   return text.str();
 }
 
-std::string Strings(int section, int entry) {
+std::string Library_Strings(int section, int entry) {
   return Main_Strings_Text(section, entry);
 }
 
@@ -126,8 +126,8 @@ TEST_F(Script_Library, Built_In_Functions) {
       {212, {S("aXbx"), S("x"), S("y"), B(false), B(true)}, S("aybx")},
       {300, {L(-12)}, S("-12")},
       {301, {R(1234567.4)}, S("1,234,567")},
-      {302, {B(true)}, S(Strings(Sec::Script_BuiltInFunctions, 102))},
-      {302, {B(false)}, S(Strings(Sec::Script_BuiltInFunctions, 101))},
+      {302, {B(true)}, S(Library_Strings(Sec::Script_BuiltInFunctions, 102))},
+      {302, {B(false)}, S(Library_Strings(Sec::Script_BuiltInFunctions, 101))},
       {303, {S("1,234")}, L(1234)},
       {304, {L(24005)}, S("2400.5")},
       {401, {}, B(false)},
@@ -230,7 +230,7 @@ TEST_F(Script_Library, Every_Built_In_Function_Has_A_Name_Entry) {
   for (int entry = 1; entry <= Script_BuiltIn_Count(); ++entry) {
     const std::uint16_t number = Script_BuiltIn_Number(entry);
     EXPECT_EQ(Script_BuiltIn_Name_Entry(number), entry);
-    const std::string name = Strings(Sec::Script_BuiltInFunctions, entry);
+    const std::string name = Library_Strings(Sec::Script_BuiltInFunctions, entry);
     EXPECT_FALSE(name.empty() || name[0] == '[') << entry;
   }
   EXPECT_EQ(Script_BuiltIn_Name_Entry(8), 0);
@@ -250,7 +250,7 @@ TEST_F(Script_Library, An_Index_Out_Of_Range_Writes_The_Range_Line) {
   Call_BuiltIn_Function(506, result, cells);
   Clear_BuiltIn_Frame_File();
   Call_BuiltIn_Function(503, result, cells);
-  const std::string range = Strings(Sec::Script_BuiltInFunctions, 103);
+  const std::string range = Library_Strings(Sec::Script_BuiltInFunctions, 103);
   EXPECT_EQ(file.Debug_Lines, (std::vector<std::string>{range + " 0 ***", range + " 3 ***"}));
 }
 
@@ -273,14 +273,15 @@ TEST_F(Script_Library, Predefined_Constants_Are_Declared_In_Their_Fixed_Order) {
   ASSERT_EQ(file.Predefined.size(), std::size_t(Predefined_Script_Constant_Count + 4));
   for (const TCase& c : cases) {
     const TScript_VarDeclaration& declaration = *file.Predefined[std::size_t(c.Declaration - 1)];
-    EXPECT_EQ(declaration.Name, Lower_Case_Text(Strings(Sec::Script_InterfaceFunctions, c.Entry)))
+    EXPECT_EQ(declaration.Name,
+              Lower_Case_Text(Library_Strings(Sec::Script_InterfaceFunctions, c.Entry)))
         << c.Declaration;
     EXPECT_EQ(declaration.Initial_Value->Get_Long(), c.Value) << c.Declaration;
     EXPECT_EQ(declaration.Scope_Tag, 5);
   }
   const auto& player = *file.Predefined[449];
   EXPECT_EQ(player.Name,
-            Lower_Case_Text(Strings(Sec::Script_InterfaceFunctions_Implementation, 1)));
+            Lower_Case_Text(Library_Strings(Sec::Script_InterfaceFunctions_Implementation, 1)));
   EXPECT_EQ(player.Initial_Value->Get_Long(), 3);
   EXPECT_EQ(file.Predefined[450]->Initial_Value->Get_Long(), 24005);
   EXPECT_EQ(file.Predefined[452]->Value_Type, Script_Type::Boolean);
@@ -375,15 +376,15 @@ class Script_Runs : public Script_Library {
 TEST_F(Script_Runs, Log_Files_Are_Named_After_Player_Date_And_Script) {
   const std::string tail = "2400.5_Default_Main_Script.txt";
   EXPECT_EQ(Script_Log_File_Name("Default\\Default_Main_Script.csf", 2, 24005),
-            Strings(Sec::Script_File_Execution, 2) + "2_" + tail);
+            Library_Strings(Sec::Script_File_Execution, 2) + "2_" + tail);
   EXPECT_EQ(Script_Log_File_Name("Default\\Default_Main_Script.csf", 0, 24005),
-            Strings(Sec::Script_File_Execution, 3) + tail);
+            Library_Strings(Sec::Script_File_Execution, 3) + tail);
 }
 
 TEST_F(Script_Runs, A_Run_Writes_Its_Log_When_The_Switches_Ask) {
   TScript_File program;
   Add_Global(program, Script_Type::Long);
-  const std::string entry = Strings(Sec::Script_File_Execution, 1);
+  const std::string entry = Library_Strings(Sec::Script_File_Execution, 1);
   Add_Function(program, entry, 0, {}, {}, Block(Set(Global(1), Expr(Long(1)))));
   // The later of two functions named like the entry runs.
   Add_Function(program, Upper_Case_Text(entry), 0, {}, {},
@@ -397,12 +398,12 @@ TEST_F(Script_Runs, A_Run_Writes_Its_Log_When_The_Switches_Ask) {
   EXPECT_TRUE(Execute_Script_File(path, 4));
   std::vector<std::string> log = Log_Lines(Script_Log_File_Name(path, 4, 24005));
   ASSERT_EQ(log.size(), 3u);
-  EXPECT_EQ(log[0], Strings(Sec::Script_File, 17) + " " + entry);
+  EXPECT_EQ(log[0], Library_Strings(Sec::Script_File, 17) + " " + entry);
   EXPECT_NE(log[2].find(" := 4"), std::string::npos);
 
   EXPECT_TRUE(Execute_Script_Function(path, 0, "echo", L(42)));
   log = Log_Lines(Script_Log_File_Name(path, 0, 24005));
-  EXPECT_EQ(log[0], Strings(Sec::Script_File, 17) + " echo");
+  EXPECT_EQ(log[0], Library_Strings(Sec::Script_File, 17) + " echo");
   EXPECT_NE(log.back().find(" := 42"), std::string::npos);
 
   // A file that cannot be loaded still leaves its (empty) log.
@@ -431,7 +432,7 @@ TEST_F(Script_Runs, A_Kept_Program_Runs_As_A_Freshly_Read_One) {
     Add_Global(*file, Script_Type::Long);
     // g1 := g1 + g1 * 2 through a local, and g2 := g2 + g1.
     Add_Function(
-        *file, Strings(Sec::Script_File_Execution, 1), 0, {}, {Script_Type::Long},
+        *file, Library_Strings(Sec::Script_File_Execution, 1), 0, {}, {Script_Type::Long},
         Block(Set(Local(1, 1), Expr(Var(Global(1)), Op(Script_Operator::Multiply), Long(2))),
               Set(Global(1), Expr(Var(Global(1)), Op(Script_Operator::Add), Var(Local(1, 1)))),
               Set(Global(2), Expr(Var(Global(2)), Op(Script_Operator::Add), Var(Global(1))))));
@@ -469,7 +470,7 @@ TEST_F(Script_Runs, A_Kept_Program_Runs_As_A_Freshly_Read_One) {
   std::unique_ptr<TScript_File> second = store.Take(path, message);
   ASSERT_TRUE(first && second);
   EXPECT_NE(first.get(), second.get());
-  EXPECT_TRUE(first->Execute_Main(Strings(Sec::Script_File_Execution, 1)));
+  EXPECT_TRUE(first->Execute_Main(Library_Strings(Sec::Script_File_Execution, 1)));
   EXPECT_GT(first->Slots.Count(), 2);
   const TScript_File* kept = first.get();
   store.Give_Back(path, std::move(second), true);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace End_Turn_Test;
 
-constexpr std::uint16_t Supply_Storage = 174, Ordnance_Storage = 81, Supply_Source = 230,
+constexpr std::uint16_t Resupply_Storage = 174, Ordnance_Storage = 81, Supply_Source = 230,
                         Ordnance_Source = 231;
 
 class TResupply_Test : public TEnd_Turn_Test {
@@ -25,7 +25,7 @@ class TResupply_Test : public TEnd_Turn_Test {
                  const std::string& capacity, double supplies,
                  const std::string& ordnance_capacity = "0", double ordnance = 0,
                  std::vector<TAbility_Record> abilities = {}) {
-    abilities.push_back(Ability(Supply_Storage, 1, capacity));
+    abilities.push_back(Ability(Resupply_Storage, 1, capacity));
     abilities.push_back(Ability(Ordnance_Storage, 1, ordnance_capacity));
     TShip& ship = Add_Ship(1, Add_Design(type, {}, abilities, tonnage), At(0, 0));
     ship.Movement_Maximum = movement;
