@@ -296,25 +296,28 @@ class TScript_Variable_Value_List {
   // kept its stamp.
   [[gnu::always_inline]] static TScript_Constant& Take_Kept(TSlot& entry, std::uint8_t type,
                                                             std::uint8_t scope_tag) {
-    entry.Scope_Tag = scope_tag;
-    entry.Kept_For = nullptr;
-    entry.Cell.swap(entry.Spare);
-    if (!entry.Cell) entry.Cell = std::make_unique<TScript_Constant>();
+    TScript_Constant& cell = Swap_In_Kept(entry, scope_tag);
     // A kept cell is as Reset left it, which is all the plain types need.
     if (Is_Fresh_Type(type))
-      entry.Cell->Set_Fresh_Type(type);
+      cell.Set_Fresh_Type(type);
     else
-      m_Set_Default(*entry.Cell, type, entry.Name);
-    return *entry.Cell;
+      m_Set_Default(cell, type, entry.Name);
+    return cell;
   }
   // Take_Kept for a type Is_Fresh_Type finds.
   [[gnu::always_inline]] static TScript_Constant& Take_Kept_Fresh(TSlot& entry, std::uint8_t type,
                                                                   std::uint8_t scope_tag) {
+    TScript_Constant& cell = Swap_In_Kept(entry, scope_tag);
+    cell.Set_Fresh_Type(type);
+    return cell;
+  }
+  // The slot's kept cell made its own, under the scope's tag.
+  [[gnu::always_inline]] static TScript_Constant& Swap_In_Kept(TSlot& entry,
+                                                               std::uint8_t scope_tag) {
     entry.Scope_Tag = scope_tag;
     entry.Kept_For = nullptr;
     entry.Cell.swap(entry.Spare);
     if (!entry.Cell) entry.Cell = std::make_unique<TScript_Constant>();
-    entry.Cell->Set_Fresh_Type(type);
     return *entry.Cell;
   }
   // Boolean, long or real: a type whose default a reset cell holds already.
