@@ -99,9 +99,7 @@ end_turn() {
 # ---- First run ----
 start_and_open_options first
 # General (category 3): its second box is the warning.
-click "$game" 100 391
-click "$game" 418 339
-park "$game"
+untick_turn_warning
 snap warning_off
 scroll_categories_down
 # A new strategy from the first one's page.

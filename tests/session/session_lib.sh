@@ -334,6 +334,21 @@ end_turn_past_warning() {
   answer_warning "$game"
 }
 
+# In the empire options, the General category (at (100, 391)) shown and its
+# warning box (at (418, 339)) clicked until it shows unticked: a busy
+# program can lose a click that comes before the page it lands on shows.
+untick_turn_warning() {
+  local i
+  click "$game" 100 391
+  for ((i = 0; i < 4; ++i)); do
+    click "$game" 418 339
+    park "$game"
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/warning_box.png" --until 418,339,121A28 \
+      >/dev/null 2>&1 && return 0
+  done
+  fail "the warning's box did not show unticked"
+}
+
 # Places in a combat (from the fixture's shots): the status bar's first
 # field reads "Space Combat" in white in the combat modes; the combat
 # dialogs' empire pictures stand in rows 34 apart from (279, 328), the first

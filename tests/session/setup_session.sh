@@ -80,9 +80,7 @@ warning_off_and_end_turn() {
   click "$game" "$(bar_x 11)" "$bar_y"
   sleep 2
   park "$game"
-  click "$game" 100 391
-  click "$game" 418 339
-  park "$game"
+  untick_turn_warning
   snap "options_$1"
   click "$game" "$close_x" "$close_y"
   park "$game"
