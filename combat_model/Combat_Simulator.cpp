@@ -148,10 +148,6 @@ void Combat_Simulator_Forget_Game() {
 
 void Create_Simulator_Empires() {
   Remove_Leftover_Simulator_Empires();
-  // Every simulator empire is gone now, also those of a simulator that
-  // closed without removing its own (or of an earlier game): no slot keeps
-  // a number.
-  Combat_Simulator_Empires.fill(0);
   if (!Empire_List || !Race_List) return;
   TPortrait_Choice choice = Portrait_Choices();
   if (choice.Folders.empty()) return;
@@ -185,6 +181,9 @@ void Remove_Simulator_Empires() {
 }
 
 void Remove_Leftover_Simulator_Empires() {
+  // Every simulator empire goes, also those of a simulator that closed
+  // without removing its own or of an earlier game: no slot keeps a number.
+  Combat_Simulator_Empires.fill(0);
   if (!Empire_List) return;
   bool removed = false;
   for (int e = Empire_List->Count(); e >= 1; --e) {
