@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iterator>
 
 #include "platform/Text_Encoding.h"
@@ -84,6 +85,15 @@ std::size_t Input_Utf8_Length(unsigned char lead) {
   return 1;
 }
 
+// A whole number SDL hint, or the fallback when it is not set or not one.
+std::uint32_t Input_Hint_Number(const char* name, std::uint32_t fallback) {
+  const char* text = SDL_GetHint(name);
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text, &end, 10);
+  return *end == '\0' ? static_cast<std::uint32_t>(value) : fallback;
+}
+
 }  // namespace
 
 std::uint16_t Input_Virtual_Key(std::int32_t sdl_key, std::int32_t sdl_scancode) {
@@ -139,6 +149,12 @@ void TInput_Translator::Translate(const SDL_Event& event, std::vector<TInput_Eve
     case SDL_MOUSEBUTTONUP:
       Translate_Button(event, event.type == SDL_MOUSEBUTTONDOWN, out);
       break;
+    case SDL_SYSWMEVENT: {
+      std::uint8_t button = 0;
+      std::uint32_t ms = 0;
+      if (Input_Window_Press_Time(event, button, ms)) Note_Press_Time(button, ms);
+      break;
+    }
     case SDL_MOUSEWHEEL: {
       const int notches =
           event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
@@ -187,7 +203,7 @@ void TInput_Translator::Translate_Button(const SDL_Event& event, bool down,
   e.Y = m_y;
   // The second press of a double click: Windows reports the double click
   // first (left button only), then the press marked as double.
-  if (down && event.button.clicks >= 2 && event.button.clicks % 2 == 0) {
+  if (down && Count_Press(event) % 2 == 0) {
     e.Shift |= Input_Double;
     if (button == 0) {
       TInput_Event d = e;
@@ -197,6 +213,25 @@ void TInput_Translator::Translate_Button(const SDL_Event& event, bool down,
     }
   }
   out.push_back(e);
+}
+
+void TInput_Translator::Note_Press_Time(std::uint8_t sdl_button, std::uint32_t ms) {
+  m_noted_button = sdl_button;
+  m_noted_time = ms;
+}
+
+std::uint32_t TInput_Translator::Count_Press(const SDL_Event& event) {
+  const std::uint8_t button = event.button.button;
+  const std::uint32_t time = m_noted_button == button ? m_noted_time : event.button.timestamp;
+  m_noted_button = 0;
+  const std::uint32_t limit = Input_Hint_Number(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, 500);
+  const std::uint32_t radius = Input_Hint_Number(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, 32);
+  const TPress& last = m_last_press;
+  const bool goes_on = last.Button == button && time - last.Time <= limit &&
+                       static_cast<std::uint32_t>(std::abs(event.button.x - last.X)) <= radius &&
+                       static_cast<std::uint32_t>(std::abs(event.button.y - last.Y)) <= radius;
+  m_last_press = {button, time, event.button.x, event.button.y, goes_on ? last.Row + 1 : 1};
+  return m_last_press.Row;
 }
 
 void TInput_Translator::Translate_Key(const SDL_Event& event, std::vector<TInput_Event>& out) {
@@ -221,6 +256,8 @@ void TInput_Translator::Translate_Key(const SDL_Event& event, std::vector<TInput
 
 TInput_Event_Queue::TInput_Event_Queue() {
   SDL_AddEventWatch(&TInput_Event_Queue::Watch, this);
+  // The window system's messages carry the times of the presses.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StartTextInput();
 }
 

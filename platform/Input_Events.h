@@ -53,12 +53,24 @@ std::uint16_t Input_Virtual_Key(std::int32_t sdl_key, std::int32_t sdl_scancode 
 // that have no such byte are left out.
 std::string Input_Typed_Characters(const std::string& utf8);
 
-// Turns SDL events into router events, keeping the mouse buttons held and
-// the last mouse position between them.
+// The SDL button (1 left, 2 middle, 3 right) and the window system's own
+// time (milliseconds) of a mouse press, when the event is the window
+// system's message of one (SDL passes those on once asked to); false for
+// every other event.
+bool Input_Window_Press_Time(const SDL_Event& event, std::uint8_t& sdl_button, std::uint32_t& ms);
+
+// Turns SDL events into router events, keeping the mouse buttons held, the
+// last mouse position and the last press between them.
 class TInput_Translator {
  public:
   // Appends the events one SDL event makes (none for the rest).
   void Translate(const SDL_Event& event, std::vector<TInput_Event>& out);
+  // The time (milliseconds) at which the person made the next press of the
+  // SDL button. A double click counts by the times the presses were made,
+  // as the window system stamped them, so a busy program that reads two
+  // slow clicks at once still takes them for two; a press without one
+  // counts by SDL's own event time.
+  void Note_Press_Time(std::uint8_t sdl_button, std::uint32_t ms);
   std::int32_t Mouse_X() const { return m_x; }
   std::int32_t Mouse_Y() const { return m_y; }
 
@@ -66,9 +78,21 @@ class TInput_Translator {
   static std::uint8_t Modifier_Bits(std::uint16_t sdl_modifiers);
   void Translate_Button(const SDL_Event& event, bool down, std::vector<TInput_Event>& out);
   void Translate_Key(const SDL_Event& event, std::vector<TInput_Event>& out);
+  // The presses in a row of this one (1, 2, ...): the last press's row
+  // goes on when this one is of the same button, near it and soon after.
+  std::uint32_t Count_Press(const SDL_Event& event);
 
   std::uint8_t m_buttons = 0;  // Input_Left, Input_Right, Input_Middle held
   std::int32_t m_x = 0, m_y = 0;
+  struct TPress {
+    std::uint8_t Button = 0;  // SDL's number; 0 before the first press
+    std::uint32_t Time = 0;
+    std::int32_t X = 0, Y = 0;
+    std::uint32_t Row = 0;
+  };
+  TPress m_last_press;
+  std::uint8_t m_noted_button = 0;  // the button of the noted time; 0 for none
+  std::uint32_t m_noted_time = 0;
 };
 
 // Collects the input of the application's SDL windows as SDL reads its

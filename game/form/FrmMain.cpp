@@ -286,11 +286,10 @@ void TFrm_Main::Route_Input(const TInput_Event& e) {
       s.Mouse_Wheel(e.Shift, e.Wheel_Delta, e.X, e.Y);
       break;
     case TInput_Event_Kind::Double_Click:
+      // Where the press was made: a busy frame reads a click's events
+      // together, after the pointer's last drawn place.
       m_double_click_seen = true;
-      if (Display_Object)
-        s.Mouse_Double_Click(Display_Object->f_mouse_x, Display_Object->f_mouse_y);
-      else
-        s.Mouse_Double_Click(e.X, e.Y);
+      s.Mouse_Double_Click(e.X, e.Y);
       break;
     case TInput_Event_Kind::Key_Down:
       // Tab is a dialog key: it reaches the main screen as a key-down of

@@ -128,7 +128,9 @@ struct Counting_Screen : TMain_Screen {
   void Mouse_Up(int, std::uint8_t, int, int) override {}
   void Mouse_Move(std::uint8_t, int, int) override {}
   bool Mouse_Wheel(std::uint8_t, int, int, int) override { return false; }
-  void Mouse_Double_Click(int, int) override { input.push_back("double"); }
+  void Mouse_Double_Click(int x, int y) override {
+    input.push_back("double " + std::to_string(x) + "," + std::to_string(y));
+  }
   void Key_Down(std::uint16_t key, std::uint8_t shift) override {
     input.push_back("key " + std::to_string(key) + " shift " + std::to_string(shift));
   }
@@ -304,7 +306,7 @@ TEST_F(Main_Form_Running, Double_Click_Takes_The_Next_Press_And_Tab_Comes_Withou
   form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
   form->Route_Input(event(TInput_Event_Kind::Key_Down, 9, Input_Shift));
   form->Route_Input(event(TInput_Event_Kind::Key_Down, 84, Input_Shift));
-  EXPECT_EQ(screen.input, (std::vector<std::string>{"down 0 7,9", "double", "down 0 7,9",
+  EXPECT_EQ(screen.input, (std::vector<std::string>{"down 0 7,9", "double 7,9", "down 0 7,9",
                                                     "key 9 shift 0", "key 84 shift 1"}));
   // Without a main screen nothing is routed.
   form->Set_Main_Screen(nullptr);

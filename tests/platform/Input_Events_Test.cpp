@@ -11,13 +11,13 @@ namespace {
 
 using K = TInput_Event_Kind;
 
-SDL_Event Button_Event(bool down, std::uint8_t button, int x, int y, std::uint8_t clicks = 1) {
+SDL_Event Button_Event(bool down, std::uint8_t button, int x, int y, std::uint32_t ms = 0) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.button = button;
   e.button.x = x;
   e.button.y = y;
-  e.button.clicks = clicks;
+  e.button.timestamp = ms;
   return e;
 }
 
@@ -46,8 +46,10 @@ TEST(Input_Events, MouseButtonsCarryTheHeldButtonsAndDoubleClicks) {
       t, {Button_Event(true, SDL_BUTTON_LEFT, 10, 20), Button_Event(true, SDL_BUTTON_RIGHT, 11, 21),
           move, Button_Event(false, SDL_BUTTON_LEFT, 12, 22),
           Button_Event(false, SDL_BUTTON_RIGHT, 12, 22),
-          Button_Event(true, SDL_BUTTON_LEFT, 12, 22, 2),
-          Button_Event(true, SDL_BUTTON_MIDDLE, 12, 22, 2),
+          Button_Event(true, SDL_BUTTON_LEFT, 12, 22, 200),
+          Button_Event(false, SDL_BUTTON_LEFT, 12, 22, 220),
+          Button_Event(true, SDL_BUTTON_LEFT, 12, 22, 300),
+          Button_Event(true, SDL_BUTTON_MIDDLE, 12, 22, 350),
           Button_Event(true, SDL_BUTTON_X1, 12, 22)});
   struct Want {
     K kind;
@@ -59,9 +61,11 @@ TEST(Input_Events, MouseButtonsCarryTheHeldButtonsAndDoubleClicks) {
               {K::Mouse_Move, 0, Input_Left | Input_Right, 40, 50},
               {K::Mouse_Up, 0, Input_Right, 12, 22},
               {K::Mouse_Up, 1, 0, 12, 22},
+              {K::Mouse_Down, 0, Input_Left, 12, 22},
+              {K::Mouse_Up, 0, 0, 12, 22},
               {K::Double_Click, 0, Input_Left | Input_Double, 12, 22},
               {K::Mouse_Down, 0, Input_Left | Input_Double, 12, 22},
-              {K::Mouse_Down, 2, Input_Left | Input_Middle | Input_Double, 12, 22}};
+              {K::Mouse_Down, 2, Input_Left | Input_Middle, 12, 22}};
   ASSERT_EQ(out.size(), std::size(want));
   for (std::size_t i = 0; i < out.size(); ++i) {
     EXPECT_EQ(out[i].Kind, want[i].kind) << i;
@@ -69,6 +73,46 @@ TEST(Input_Events, MouseButtonsCarryTheHeldButtonsAndDoubleClicks) {
     EXPECT_EQ(out[i].Shift, want[i].shift) << i;
     EXPECT_EQ(out[i].X, want[i].x) << i;
     EXPECT_EQ(out[i].Y, want[i].y) << i;
+  }
+}
+
+// A press is the second of a double click when it follows one of the same
+// button within half a second and 32 pixels, by the times the window
+// system stamped them where it did: a program that reads two slow clicks
+// at one moment still takes them for two.
+TEST(Input_Events, DoubleClicksCountByThePressesOwnTimes) {
+  struct Press {
+    std::uint8_t button;
+    std::uint32_t sdl_ms;
+    int x;
+    int noted_ms;  // the window system's time, -1 for none
+  };
+  const struct {
+    const char* name;
+    std::vector<Press> presses;
+    std::vector<bool> doubles;
+  } cases[] = {
+      {"soon after", {{1, 0, 10, -1}, {1, 400, 12, -1}}, {false, true}},
+      {"too late", {{1, 0, 10, -1}, {1, 501, 10, -1}}, {false, false}},
+      {"too far", {{1, 0, 10, -1}, {1, 100, 43, -1}}, {false, false}},
+      {"another button", {{1, 0, 10, -1}, {3, 100, 10, -1}}, {false, false}},
+      {"a row of four",
+       {{1, 0, 10, -1}, {1, 100, 10, -1}, {1, 200, 10, -1}, {1, 300, 10, -1}},
+       {false, true, false, true}},
+      {"slow clicks read at once", {{1, 5000, 10, 1000}, {1, 5000, 10, 1700}}, {false, false}},
+      {"quick clicks read apart", {{1, 1000, 10, 3000}, {1, 2000, 10, 3100}}, {false, true}},
+  };
+  for (const auto& c : cases) {
+    TInput_Translator t;
+    std::vector<bool> doubles;
+    for (const Press& p : c.presses) {
+      if (p.noted_ms >= 0) t.Note_Press_Time(p.button, static_cast<std::uint32_t>(p.noted_ms));
+      std::vector<TInput_Event> out;
+      t.Translate(Button_Event(true, p.button, p.x, 5, p.sdl_ms), out);
+      t.Translate(Button_Event(false, p.button, p.x, 5, p.sdl_ms), out);
+      doubles.push_back((out.front().Shift & Input_Double) != 0);
+    }
+    EXPECT_EQ(doubles, c.doubles) << c.name;
   }
 }
 

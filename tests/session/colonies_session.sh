@@ -56,6 +56,17 @@ click "$game" "$header_x" "$header_y" 3
 snap menu
 click "$game" $((header_x + 60)) $((header_y + 26 + 14 * 5))
 snap view
+# Two clicks on Outpost's row 0.7 s apart, made while the program is
+# stopped, reach it at one moment when it goes on: they stay two clicks,
+# not a double click, and the window stays.
+move_pointer "$game" 120 "$outpost_y"
+kill -STOP "$pid"
+xdotool click 1
+sleep 0.7
+xdotool click 1
+kill -CONT "$pid"
+sleep 1
+! shows_pixel "$planet_flag" 2 || fail "two slow clicks on a row took it as double-clicked"
 # Outpost's row, double-clicked: the main screen with its planet chosen.
 move_pointer "$game" 120 "$outpost_y"
 sleep 0.3
