@@ -90,10 +90,21 @@ run_ctest() {
     --resource-spec-file "$resources" "$@"
 }
 # A crash of the leak checker's own tracer is not a test's verdict: the tests
-# that failed that way run once more.
+# that failed that way run once more. Nor is an X session's failure among
+# the others: a session drives the program by clicks and waits on what its
+# screen shows, and a machine loaded far beyond its cores can starve a wait.
+# When only sessions failed, they run once more one at a time, on a machine
+# that then runs nothing else; a second failure is a verdict.
 if ! run_ctest; then
-  grep -q "Tracer caught signal" "$build/Testing/Temporary/LastTest.log" || exit 1
-  echo "the leak checker's tracer crashed; the failed tests run again"
-  run_ctest --rerun-failed
+  failed=$build/Testing/Temporary/LastTestsFailed.log
+  if grep -q "Tracer caught signal" "$build/Testing/Temporary/LastTest.log"; then
+    echo "the leak checker's tracer crashed; the failed tests run again"
+    run_ctest --rerun-failed
+  elif [ -s "$failed" ] && ! grep -qv ':session_' "$failed"; then
+    echo "only X sessions failed ($(cut -d: -f2 "$failed" | paste -sd' ')); they run again one at a time"
+    ctest --test-dir "$build" --output-on-failure -j 1 --rerun-failed
+  else
+    exit 1
+  fi
 fi
 phase_done "the tests"

@@ -123,8 +123,8 @@ window_close
 park "$game"
 # The home planet's construction window: the ship and base designs (panel
 # button 9) end with the upgraded design (its rows 66 high; three steps of
-# the down arrow at (380, 727) show the last at (70, 672)); Add to Queue
-# (13), Close.
+# the down arrow at (380, 727) show the last at (70, 672) and grey the
+# arrow, clicked on until it greys); Add to Queue (13), Close.
 click "$game" 221 721
 park "$game"
 click "$game" 544 188
@@ -135,8 +135,12 @@ click "$game" 809 680
 park "$game"
 sleep 1
 panel_button 9
+park "$game"
+expect_pixels construction_shown 20 380,728,ECE4BE
 for _ in 1 2 3; do click "$game" 380 727; done
 park "$game"
+shows_pixel 380,728,787A80 2 || click_until 380 727 380,728,787A80 4 2 ||
+  fail "the ship designs list did not scroll to its end"
 snap construction
 click "$game" 200 700
 panel_button 13

@@ -54,13 +54,9 @@ start_and_open_options() {
 scroll_categories_down() {
   local i
   for ((i = 0; i < 8; ++i)); do click "$game" $((380 + i % 2)) 728; done
-  for ((i = 0; i < 8; ++i)); do
-    park "$game"
-    "$shot" --pid "$pid" --size 1024x768 --wait 2 "$work/scrolled.png" --until "$list_at_end" \
-      >/dev/null 2>&1 && return 0
-    click "$game" 380 728
-  done
-  fail "the categories list did not scroll to its end"
+  park "$game"
+  shows_pixel "$list_at_end" 2 || click_until 380 728 "$list_at_end" 8 2 ||
+    fail "the categories list did not scroll to its end"
 }
 # The strategy file dialog of panel button 11 (load: the file is the list's
 # only one) or 12 (save: its name typed).

@@ -67,17 +67,23 @@ fight_ground_combat() {
     snap "combat_$step"
   done
   [ -n "$unit" ] || fail "the scene shows no troops of the person"
-  # shellcheck disable=SC2086
-  click "$game" $unit
-  park "$game"
-  click "$game" 480 540 3
-  park "$game"
-  for ((tries = 0; tries < 8; ++tries)); do
-    sleep 1
-    snap "sent_$step"
-    "$marker" "$shots/${shot_prefix}_sent_$step.png" line "${scene[@]}" >/dev/null 2>&1 && break
+  # The clock stands, so a choice or an order a busy program lost is given
+  # again to the same unit.
+  local sent=0 waits
+  for ((tries = 0; tries < 3 && !sent; ++tries)); do
+    # shellcheck disable=SC2086
+    click "$game" $unit
+    park "$game"
+    click "$game" 480 540 3
+    park "$game"
+    for ((waits = 0; waits < 5; ++waits)); do
+      sleep 1
+      snap "sent_$step"
+      "$marker" "$shots/${shot_prefix}_sent_$step.png" line "${scene[@]}" >/dev/null 2>&1 &&
+        sent=1 && break
+    done
   done
-  [ "$tries" -lt 8 ] || fail "the unit sent to a point shows no green line"
+  [ "$sent" = 1 ] || fail "the unit sent to a point shows no green line"
   run_combat_faster
   expect_pixels "combat_ended_$step" 240 "$ground_title" "$first_picture"
   xdotool key Escape

@@ -77,6 +77,18 @@ click "$game" 544 188
 sector_list_cell 2
 park "$game"
 snap ship_chosen
+# The ship report in the orders panel shows the orders in one line, centred
+# from (432, 704) to (778, 718): two moves fill it to its end, the one left
+# ends short of (712, 704).
+line_end_text() {
+  python3 -c '
+import sys
+sys.path.insert(0, sys.argv[1])
+from panels_shown import read_png
+_, _, step, rows = read_png(sys.argv[2])
+print(sum(1 for y in range(704, 718) for x in range(712, 778)
+          if sum(rows[y][x * step:x * step + 3]) > 450))' "$(dirname "$0")" "$1"
+}
 # Two move orders for the ship, to two empty sectors: (7, 0) at (760, 300)
 # and (-5, -3) at (300, 420).
 for place in "760 300" "300 420"; do
@@ -85,7 +97,12 @@ for place in "760 300" "300 420"; do
   click "$game" $place
   park "$game"
 done
-snap two_moves
+# The orders panel shows the second move once the program has taken it.
+for ((i = 0; i < 10; ++i)); do
+  snap two_moves
+  [ "$(line_end_text "$shots/session_orders_two_moves.png")" -gt 0 ] && break
+  sleep 1
+done
 # Change orders (the second page's fourth button): the second row up (the
 # selection follows it), then the first order, now second, deleted; Apply.
 # The list's rows stand from (311, 143), 14 high; the move buttons from
@@ -103,19 +120,11 @@ park "$game"
 snap changed
 click "$game" $((orders_left + 248 + 47)) $((orders_top + 526 + 14))
 park "$game"
-snap applied
-# The ship report in the orders panel shows the orders in one line, centred
-# from (432, 704) to (778, 718): two moves fill it to its end, the one left
-# ends short of (712, 704).
-line_end_text() {
-  python3 -c '
-import sys
-sys.path.insert(0, sys.argv[1])
-from panels_shown import read_png
-_, _, step, rows = read_png(sys.argv[2])
-print(sum(1 for y in range(704, 718) for x in range(712, 778)
-          if sum(rows[y][x * step:x * step + 3]) > 450))' "$(dirname "$0")" "$1"
-}
+for ((i = 0; i < 10; ++i)); do
+  snap applied
+  [ "$(line_end_text "$shots/session_orders_applied.png")" = 0 ] && break
+  sleep 1
+done
 [ "$(line_end_text "$shots/session_orders_two_moves.png")" -gt 0 ] ||
   fail "the orders panel does not show the two moves"
 [ "$(line_end_text "$shots/session_orders_applied.png")" = 0 ] ||

@@ -334,19 +334,31 @@ end_turn_past_warning() {
   answer_warning "$game"
 }
 
-# In the empire options, the General category (at (100, 391)) shown and its
-# warning box (at (418, 339)) clicked until it shows unticked: a busy
-# program can lose a click that comes before the page it lands on shows.
-untick_turn_warning() {
-  local i
-  click "$game" 100 391
-  for ((i = 0; i < 4; ++i)); do
-    click "$game" 418 339
+# True when the window shows the pixel (X,Y,RRGGBB) within the seconds.
+shows_pixel() {
+  "$shot" --pid "$pid" --size 1024x768 --wait "$2" "$work/shows_pixel.png" --until "$1" \
+    >/dev/null 2>&1
+}
+
+# Clicks the point of the game window until the window shows the pixel,
+# up to the number of tries, each awaited for the seconds (5 unless
+# given); true once it shows. A busy program can lose a click that comes
+# before the page it lands on shows.
+click_until() {
+  local x=$1 y=$2 pixel=$3 tries=$4 seconds=${5:-5} i
+  for ((i = 0; i < tries; ++i)); do
+    click "$game" "$x" "$y"
     park "$game"
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/warning_box.png" --until 418,339,121A28 \
-      >/dev/null 2>&1 && return 0
+    shows_pixel "$pixel" "$seconds" && return 0
   done
-  fail "the warning's box did not show unticked"
+  return 1
+}
+
+# In the empire options, the General category (at (100, 391)) shown and its
+# warning box (at (418, 339)) clicked until it shows unticked.
+untick_turn_warning() {
+  click "$game" 100 391
+  click_until 418 339 418,339,121A28 4 || fail "the warning's box did not show unticked"
 }
 
 # Places in a combat (from the fixture's shots): the status bar's first
