@@ -378,7 +378,7 @@ class TFormula_Variable_List {
   int m_append(const std::string& name, TFormula_Number number);
   // The same for a name that is not known.
   int m_append_unknown(const std::string& name, TFormula_Number number);
-  // Storage for one more entry; the place of the next entry.
+  // Twice the entries' storage (at least four); the place of the next entry.
   std::uint64_t* m_grow();
   int m_entry_count() const { return static_cast<int>(m_next - m_entry_words.data()); }
   // Drops the spare entries that longs set by a number not the formula's
@@ -409,7 +409,8 @@ class TFormula_Variable_List {
   // list's).
   std::vector<std::uint64_t> m_slot_words = std::vector<std::uint64_t>(1, 0);
   std::vector<double> m_slot_reals = std::vector<double>(1, 0);
-  // Short, so that no store of a count or an entry's word can change it.
+  // Short, so that no store of an entry's word or of the next entry's place
+  // can change it.
   std::uint16_t m_stamp = 1;
   int m_known_count = 0;
 };
