@@ -183,12 +183,27 @@ void TFormula_Object_Pointers::m_clear_all() {
   m_requirements_value = 0;
 }
 
+int TFormula_Variable_List::Count() const {
+  m_drop_spare();
+  return m_entry_count();
+}
+
 const std::string& TFormula_Variable_List::Get_Name(int index) const {
+  m_drop_spare();
+  return m_name_at(index);
+}
+
+const TFormula_Value& TFormula_Variable_List::Get_Value(int index) const {
+  m_drop_spare();
+  return m_value_at(index);
+}
+
+const std::string& TFormula_Variable_List::m_name_at(int index) const {
   const auto known = static_cast<std::size_t>(m_entry_words[index - 1] >> m_stamp_shift);
   return known > 0 ? m_known[known - 1] : m_names[index - 1];
 }
 
-const TFormula_Value& TFormula_Variable_List::Get_Value(int index) const {
+const TFormula_Value& TFormula_Variable_List::m_value_at(int index) const {
   const std::uint64_t word = m_entry_words[index - 1];
   TFormula_Value& value = m_values[index - 1];
   const std::uint8_t type = Word_Type(word);
@@ -202,13 +217,34 @@ const TFormula_Value& TFormula_Variable_List::Get_Value(int index) const {
   return value;
 }
 
-void TFormula_Variable_List::m_grow() {
-  m_entry_words.emplace_back();
-  m_entry_reals.emplace_back();
-  m_names.emplace_back();
-  m_texts.emplace_back();
-  m_values.emplace_back();
-  ++m_room;
+std::uint64_t* TFormula_Variable_List::m_grow() {
+  const auto count = static_cast<std::size_t>(m_entry_count());
+  const std::size_t room = std::max<std::size_t>(4, 2 * m_entry_words.size());
+  m_entry_words.resize(room);
+  m_entry_reals.resize(room);
+  m_names.resize(room);
+  m_texts.resize(room);
+  m_values.resize(room);
+  m_next = m_entry_words.data() + count;
+  m_end = m_entry_words.data() + room;
+  return m_next;
+}
+
+void TFormula_Variable_List::m_drop_spare() const {
+  const std::uint64_t spare = Known_Bits(m_known_count) >> m_stamp_shift;
+  const std::size_t count = static_cast<std::size_t>(m_entry_count());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if ((m_entry_words[i] >> m_stamp_shift) == spare) continue;
+    if (kept != i) {
+      m_entry_words[kept] = m_entry_words[i];
+      m_entry_reals[kept] = m_entry_reals[i];
+      std::swap(m_names[kept], m_names[i]);
+      std::swap(m_texts[kept], m_texts[i]);
+    }
+    ++kept;
+  }
+  m_next = m_entry_words.data() + kept;
 }
 
 int TFormula_Variable_List::m_look_up_known(const std::string& name) const {
@@ -233,18 +269,21 @@ int TFormula_Variable_List::m_append(const std::string& name, TFormula_Number nu
   const int known = Find_Known(name);
   if (known < 0) return m_append_unknown(name, number);
   Add_Known(known, number);
-  return m_count - 1;
+  return m_entry_count() - 1;
 }
 
 int TFormula_Variable_List::m_append_unknown(const std::string& name, TFormula_Number number) {
-  if (m_count == m_room) m_grow();
+  std::uint64_t* entry = m_next;
+  if (entry == m_end) entry = m_grow();
+  const auto at = static_cast<std::size_t>(entry - m_entry_words.data());
   const bool real = number.Type == Formula_Type_Real;
-  m_entry_words[m_count] = Number_Word(real ? 0 : Number_Long(number), number.Type);
-  m_entry_reals[m_count] = number.Value;
-  std::string& stored = m_names[m_count];
+  *entry = Number_Word(real ? 0 : Number_Long(number), number.Type);
+  m_entry_reals[at] = number.Value;
+  std::string& stored = m_names[at];
   stored.assign(name);
   for (char& c : stored) c = Formula_Names::Lower_Letter(c);
-  return m_count++;
+  m_next = entry + 1;
+  return static_cast<int>(at);
 }
 
 // A long or a Boolean keeps its long field, a real its real field, a text
@@ -264,8 +303,9 @@ void TFormula_Variable_List::Add(const std::string& name, const TFormula_Value& 
 }
 
 const TFormula_Value* TFormula_Variable_List::Find(const std::string& name) const {
-  for (int i = m_count; i >= 1; --i)
-    if (Get_Name(i) == name) return &Get_Value(i);
+  m_drop_spare();
+  for (int i = m_entry_count(); i >= 1; --i)
+    if (m_name_at(i) == name) return &m_value_at(i);
   return nullptr;
 }
 

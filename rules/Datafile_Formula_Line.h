@@ -195,11 +195,20 @@ inline bool Same_Lower_Name(const std::string& lower, const std::string& name) {
 // compiled steps read straight from the slot; an entry naming one of them
 // keeps only the name's index. Entries and slots keep their numbers in
 // whole words, stored as nothing but 64-bit integers and doubles, so that
-// a caller setting several keeps the count and the stamp in registers; the
-// full value of an entry is written out when asked for.
+// a caller setting several keeps the place of the next entry and the stamp
+// in registers; the full value of an entry is written out when asked for.
+// A long set by number always takes the next entry, so that no step of
+// setting it depends on whether the number is one of the formula's: one
+// that is not leaves a spare entry, which the readers drop before they
+// answer.
 class TFormula_Variable_List {
  public:
-  int Count() const { return m_count; }
+  TFormula_Variable_List() = default;
+  // The place of the next entry points into the list's own storage.
+  TFormula_Variable_List(const TFormula_Variable_List&) = delete;
+  TFormula_Variable_List& operator=(const TFormula_Variable_List&) = delete;
+
+  int Count() const;
   void Add(const std::string& name, const TFormula_Value& value);
   // A known name given exactly as the last time goes straight to its slot;
   // any other is looked up apart, so that the caller keeps only that test.
@@ -221,7 +230,7 @@ class TFormula_Variable_List {
   // The same, but false when the stamps have gone all the way round, where
   // Finish_Clear must follow.
   bool Clear_Unless_Gone_Round() {
-    m_count = 0;
+    m_next = m_entry_words.data();
     return ++m_stamp != 0;
   }
   void Finish_Clear() {
@@ -275,27 +284,21 @@ class TFormula_Variable_List {
     if (number.Type == Formula_Type_Long) return Add_Known_Long(known, Number_Long(number));
     const bool real = number.Type == Formula_Type_Real;
     const std::uint64_t word = Number_Word(real ? 0 : Number_Long(number), number.Type);
-    const int count = m_count;
-    if (count == m_room) m_grow();
+    std::uint64_t* entry = m_next;
+    if (entry == m_end) entry = m_grow();
     m_slot_words[known] = word | Stamp_Bits();
     m_slot_reals[known] = number.Value;
-    m_entry_words[count] = word | Known_Bits(known);
-    m_entry_reals[count] = number.Value;
-    m_count = count + 1;
+    *entry = word | Known_Bits(known);
+    m_entry_reals[static_cast<std::size_t>(entry - m_entry_words.data())] = number.Value;
+    m_next = entry + 1;
   }
-  // The same for a long, where a `known` out of range adds nothing. No
-  // branch depends on `known`, so that a caller setting several in a row
-  // keeps the count in a register: a value out of range goes to the spare
-  // slot after the known ones and to the entry past the count.
+  // The same for a long, where a `known` out of range adds nothing: its
+  // value goes to the spare slot after the known ones and its entry, which
+  // names the spare slot, is dropped before any reader sees it.
   void Add_Known_Long(int known, std::int32_t value) {
     const auto index = static_cast<unsigned>(known);
     const auto limit = static_cast<unsigned>(m_known_count);
-    const auto count = static_cast<unsigned>(m_count);
-    if (count == static_cast<unsigned>(m_room)) m_grow();
-    const std::uint64_t word = Number_Word(value, Formula_Type_Long);
-    m_slot_words[std::min(index, limit)] = word | Stamp_Bits();
-    m_entry_words[count] = word | Known_Bits(known);
-    m_count = static_cast<int>(count + (index < limit));
+    m_add_known_long(static_cast<int>(std::min(index, limit)), value);
   }
 
  private:
@@ -350,14 +353,14 @@ class TFormula_Variable_List {
   // Find_Known and Add_Long for a name not given as the last time.
   int m_look_up_known(const std::string& name) const;
   void m_add_long_looked_up(const std::string& name, std::int32_t value);
-  // Add_Known_Long for a `known` in range.
+  // Add_Known_Long for a `known` in range or the spare slot.
   void m_add_known_long(int known, std::int32_t value) {
     const std::uint64_t word = Number_Word(value, Formula_Type_Long);
-    const int count = m_count;
-    if (count == m_room) m_grow();
+    std::uint64_t* entry = m_next;
+    if (entry == m_end) entry = m_grow();
     m_slot_words[known] = word | Stamp_Bits();
-    m_entry_words[count] = word | Known_Bits(known);
-    m_count = count + 1;
+    *entry = word | Known_Bits(known);
+    m_next = entry + 1;
   }
   // A long's number as the long.
   static std::int32_t Number_Long(TFormula_Number number) {
@@ -375,19 +378,29 @@ class TFormula_Variable_List {
   int m_append(const std::string& name, TFormula_Number number);
   // The same for a name that is not known.
   int m_append_unknown(const std::string& name, TFormula_Number number);
-  void m_grow();
+  // Twice the entries' storage (at least four); the place of the next entry.
+  std::uint64_t* m_grow();
+  int m_entry_count() const { return static_cast<int>(m_next - m_entry_words.data()); }
+  // Drops the spare entries that longs set by a number not the formula's
+  // left, keeping the others in their order.
+  void m_drop_spare() const;
+  // Get_Name and Get_Value once the spare entries are dropped.
+  const std::string& m_name_at(int index) const;
+  const TFormula_Value& m_value_at(int index) const;
   // After the stamp has gone all the way round: no slot keeps its value.
   void m_restamp();
 
-  // Entries beyond the count keep their storage for reuse. An entry is
+  // Entries beyond the next keep their storage for reuse. An entry is
   // its word and, for a real, the real (a text's type with the long field
   // 0: the text is in m_texts; a name that is not known is in m_names).
-  std::vector<std::uint64_t> m_entry_words;
-  std::vector<double> m_entry_reals;
-  std::vector<std::string> m_names;
-  std::vector<std::string> m_texts;
+  mutable std::vector<std::uint64_t> m_entry_words;
+  mutable std::vector<double> m_entry_reals;
+  mutable std::vector<std::string> m_names;
+  mutable std::vector<std::string> m_texts;
   mutable std::vector<TFormula_Value> m_values;  // entries' values as last asked for
-  int m_room = 0;                                // entries with storage
+  // The next entry's word and the end of the entries' storage.
+  mutable std::uint64_t* m_next = nullptr;
+  std::uint64_t* m_end = nullptr;
   std::vector<std::string> m_known;
   mutable TGiven_Name m_last_given;  // none until a name of the right length is found
   // A known name's latest value, and the spare one's: its word, and for a
@@ -396,10 +409,10 @@ class TFormula_Variable_List {
   // list's).
   std::vector<std::uint64_t> m_slot_words = std::vector<std::uint64_t>(1, 0);
   std::vector<double> m_slot_reals = std::vector<double>(1, 0);
-  // Short, so that no store of a count or an entry's word can change it.
+  // Short, so that no store of an entry's word or of the next entry's place
+  // can change it.
   std::uint16_t m_stamp = 1;
   int m_known_count = 0;
-  int m_count = 0;
 };
 
 // What a word needs while it evaluates.

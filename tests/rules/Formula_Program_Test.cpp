@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Rules_Test_Support.h"
@@ -166,6 +168,44 @@ TEST_F(TFormula_Test, Variables_Set_By_Number_Are_The_Formulas_Own) {
   EXPECT_EQ(line.Evaluate_Real(), 0) << "an evaluation frees the variables";
   ASSERT_TRUE(line.Parse("[c] + 1", error));
   EXPECT_EQ(line.Find_Variable("[a]"), 0) << "a new parse knows its own variables only";
+}
+
+// Numbers that are none of the formula's, set among the others and past
+// the first storage of the list, leave nothing the list's readers see: they
+// report every other setting in order, repeats included, and the tree reads
+// the last value of each name.
+TEST_F(TFormula_Test, The_List_Reports_Every_Setting_In_Order_Around_Numbers_Not_The_Formulas) {
+  TFormula_Line line;
+  std::string error;
+  ASSERT_TRUE(line.Parse("[a] * 10 + [b]", error));
+  const int a = line.Find_Variable("[a]"), b = line.Find_Variable("[b]");
+  std::vector<std::pair<std::string, std::int32_t>> expected;
+  for (std::int32_t round = 0; round < 12; ++round) {
+    line.Set_Integer_Variable(3, -1);
+    line.Set_Integer_Variable(a, round);
+    expected.emplace_back("[a]", round);
+    line.Set_Integer_Variable(0, -2);
+    line.Set_Integer_Variable("[Other]", round * 2);
+    expected.emplace_back("[other]", round * 2);
+    line.Set_Integer_Variable(b, round * 3);
+    expected.emplace_back("[b]", round * 3);
+    if (round == 5) {
+      ASSERT_EQ(line.Get_Variables().Count(), 18) << "a reader in the middle of the settings";
+      line.Set_Integer_Variable(-7, -3);
+    }
+  }
+  const TFormula_Variable_List& list = line.Get_Variables();
+  ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
+  for (int i = 1; i <= list.Count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list.Get_Name(i), expected[i - 1].first);
+    EXPECT_EQ(list.Get_Value(i).Value_Type, Formula_Type_Long);
+    EXPECT_EQ(list.Get_Value(i).Long_Value, expected[i - 1].second);
+  }
+  ASSERT_NE(list.Find("[other]"), nullptr);
+  EXPECT_EQ(list.Find("[other]")->Long_Value, 22);
+  EXPECT_EQ(line.Evaluate_Real(), 11 * 10 + 33);
+  EXPECT_EQ(line.Get_Variables().Count(), 0);
 }
 
 // A name given as the last time is bound at once; one of the same size
