@@ -96,18 +96,22 @@ TEST(XFile_Geometry_Parity, Authored_Files_Keep_And_Refuse_The_Same_Parts) {
   }
 }
 
+// The models live in the ship sets' and the pictures' folders, which no test
+// writes; the run folder's other folders change as tests save games.
 TEST(XFile_Geometry_Parity, Every_Generated_Model_Reads_Alike) {
   int models = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(OVX_RUN_DIR)) {
-    if (entry.path().extension() != ".x") continue;
-    TXOwner_Form form;
-    TXDirect3DxFile model(form);
-    model.AutoLoadResources = false;
-    ASSERT_EQ(model.LoadFile(entry.path().string(), false), D3D_OK) << entry.path();
-    Parity_Expect_Same(model, entry.path().string());
-    EXPECT_GT(model.Geometry()->Vertex_Count(), 0) << entry.path();
-    ++models;
-  }
+  for (const char* folder : {"/empires", "/pictures"})
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(OVX_RUN_DIR) + folder)) {
+      if (entry.path().extension() != ".x") continue;
+      TXOwner_Form form;
+      TXDirect3DxFile model(form);
+      model.AutoLoadResources = false;
+      ASSERT_EQ(model.LoadFile(entry.path().string(), false), D3D_OK) << entry.path();
+      Parity_Expect_Same(model, entry.path().string());
+      EXPECT_GT(model.Geometry()->Vertex_Count(), 0) << entry.path();
+      ++models;
+    }
   EXPECT_GT(models, 10);
 }
 
