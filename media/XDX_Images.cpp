@@ -51,12 +51,22 @@ HRESULT XDX_Img_Lock(TDisplay_Device& device, int surface, DDSURFACEDESC2& desc)
   return r;
 }
 
+// Pixels are stored low byte first; a whole 32-bit pixel of a little-endian
+// machine goes in one move.
 void XDX_Img_Store(std::uint8_t* p, std::uint32_t bytes, std::uint32_t value) {
+  if (std::endian::native == std::endian::little && bytes == 4) {
+    std::memcpy(p, &value, 4);
+    return;
+  }
   for (std::uint32_t i = 0; i < bytes; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 std::uint32_t XDX_Img_Read(const std::uint8_t* p, std::uint32_t bytes) {
   std::uint32_t value = 0;
+  if (std::endian::native == std::endian::little && bytes == 4) {
+    std::memcpy(&value, p, 4);
+    return value;
+  }
   for (std::uint32_t i = 0; i < bytes; ++i) value |= std::uint32_t(p[i]) << (8 * i);
   return value;
 }

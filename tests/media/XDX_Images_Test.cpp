@@ -67,21 +67,29 @@ TEST(XDX_Images, LoadImage_Reads_By_The_Lower_Case_Extension) {
 struct Alpha_Case {
   const char* name;
   Td3dTextr flags;
-  std::uint32_t black, red, white;  // the 1-5-5-5 pixel values they become
+  std::uint32_t alpha_mask;
+  std::uint32_t black, red, white;  // the pixel values they become
 };
 
-TEST(XDX_Images, Transparent_Black_Or_White_Sets_The_Alpha_Of_A_16_Bit_Texture) {
+TEST(XDX_Images, Transparent_Black_Or_White_Sets_The_Alpha_Of_A_16_Or_32_Bit_Texture) {
   XDX_Picture_Framework f;
   f.Write("pictures/keyed.bmp", Bmp24(3, 1, {0x000000, 0xFF0000, 0xFFFFFF}));
-  for (const Alpha_Case& c : {Alpha_Case{"black", d3dTRANSPARENTBLACK, 0x0000, 0xFC00, 0xFFFF},
-                              Alpha_Case{"white", d3dTRANSPARENTWHITE, 0x8000, 0xFC00, 0x7FFF}}) {
+  const Td3dTextr bits16 = d3d16BITSPERPIXEL, bits32 = d3d32BITSPERPIXEL;
+  const Alpha_Case cases[] = {
+      {"16 bits, black", d3dTRANSPARENTBLACK | bits16, 0x8000, 0x0000, 0xFC00, 0xFFFF},
+      {"16 bits, white", d3dTRANSPARENTWHITE | bits16, 0x8000, 0x8000, 0xFC00, 0x7FFF},
+      {"32 bits, black", d3dTRANSPARENTBLACK | bits32, 0xFF000000u, 0, 0xFFFF0000u, 0xFFFFFFFFu},
+      {"32 bits, white", d3dTRANSPARENTWHITE | bits32, 0xFF000000u, 0xFF000000u, 0xFFFF0000u,
+       0x00FFFFFFu},
+  };
+  for (const Alpha_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int index = f.dx->CreateNewSurface("keyed.bmp", c.flags | d3d16BITSPERPIXEL, 0, 0, 0, 0,
-                                             0, dxmtAuto, sdFromFile, dxstTexture, 0, 0, true);
+    const int index = f.dx->CreateNewSurface("keyed.bmp", c.flags, 0, 0, 0, 0, 0, dxmtAuto,
+                                             sdFromFile, dxstTexture, 0, 0, true);
     ASSERT_GT(index, 0);
     EXPECT_TRUE(f.dx->GetSurface(index)->HasAlpha);
     const TDisplay_Surface& s = f.Device_Surface(index);
-    EXPECT_EQ(s.Format.dwRGBAlphaBitMask, 0x8000u);
+    EXPECT_EQ(s.Format.dwRGBAlphaBitMask, c.alpha_mask);
     EXPECT_EQ(f.Pixel(s, 0, 0), c.black);
     EXPECT_EQ(f.Pixel(s, 1, 0), c.red);
     EXPECT_EQ(f.Pixel(s, 2, 0), c.white);
