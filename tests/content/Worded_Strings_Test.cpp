@@ -176,7 +176,17 @@ bool Is_Stub_Wording(const std::string& text) {
       R"(button|column|line|message|title|string)\s+\d+$)",
       std::regex::icase);
   static const std::regex note(R"(\b(todo|fixme|tbd|lorem)\b)", std::regex::icase);
-  return std::regex_search(text, numbered) || std::regex_search(text, note);
+  // The expressions run only where their match could stand: thousands of
+  // texts are checked.
+  const bool ends_in_digit =
+      !text.empty() && std::isdigit(static_cast<unsigned char>(text.back())) != 0;
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  bool noted = false;
+  for (const char* word : {"todo", "fixme", "tbd", "lorem"})
+    noted = noted || lower.find(word) != std::string::npos;
+  return (ends_in_digit && std::regex_search(text, numbered)) ||
+         (noted && std::regex_search(text, note));
 }
 
 // Sections whose texts are keys of files the player keeps (data files, the
