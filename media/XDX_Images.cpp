@@ -51,12 +51,22 @@ HRESULT XDX_Img_Lock(TDisplay_Device& device, int surface, DDSURFACEDESC2& desc)
   return r;
 }
 
+// Pixels are stored low byte first; a whole 32-bit pixel of a little-endian
+// machine goes in one move.
 void XDX_Img_Store(std::uint8_t* p, std::uint32_t bytes, std::uint32_t value) {
+  if (std::endian::native == std::endian::little && bytes == 4) {
+    std::memcpy(p, &value, 4);
+    return;
+  }
   for (std::uint32_t i = 0; i < bytes; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 std::uint32_t XDX_Img_Read(const std::uint8_t* p, std::uint32_t bytes) {
   std::uint32_t value = 0;
+  if (std::endian::native == std::endian::little && bytes == 4) {
+    std::memcpy(&value, p, 4);
+    return value;
+  }
   for (std::uint32_t i = 0; i < bytes; ++i) value |= std::uint32_t(p[i]) << (8 * i);
   return value;
 }
@@ -80,6 +90,18 @@ void XDX_Img_Palette(const TPlatform_Bitmap& bitmap, Td3dTextr flags,
   }
 }
 
+// A 32-bit format of 8-bit channels in ARGB order keeps a colour as it is
+// (less the alpha when it has none): no channel needs converting.
+bool XDX_Img_Alpha_Byte(const DDPIXELFORMAT& f) {
+  return (f.dwFlags & DDPF_ALPHAPIXELS) && f.dwRGBAlphaBitMask == 0xFF000000u;
+}
+bool XDX_Img_Colour_As_Is(const DDPIXELFORMAT& f) {
+  return std::endian::native == std::endian::little && !(f.dwFlags & DDPF_PALETTEINDEXED8) &&
+         Pixel_Bytes(f) == 4 && f.dwRBitMask == 0xFF0000u && f.dwGBitMask == 0xFF00u &&
+         f.dwBBitMask == 0xFFu &&
+         (XDX_Img_Alpha_Byte(f) || !(f.dwFlags & DDPF_ALPHAPIXELS) || f.dwRGBAlphaBitMask == 0);
+}
+
 // The bitmap drawn into the surface through its drawing context.
 bool XDX_Img_Copy_Pixels(TDisplay_Device& device, int surface, const TPlatform_Bitmap& bitmap) {
   if (!Succeeded(device.GetDC(surface))) return false;
@@ -87,19 +109,26 @@ bool XDX_Img_Copy_Pixels(TDisplay_Device& device, int surface, const TPlatform_B
   const std::uint32_t bytes = Pixel_Bytes(s->Format);
   const bool indexed = (s->Format.dwFlags & DDPF_PALETTEINDEXED8) && bitmap.Bits <= 8;
   const std::size_t w = static_cast<std::size_t>(bitmap.Width);
+  const TARGB_Packer pack(s->Format);
+  const std::uint32_t opaque = bitmap.Has_Alpha ? 0 : 0xFF000000u;
+  const bool alpha = XDX_Img_Alpha_Byte(s->Format);
+  const bool as_is = XDX_Img_Colour_As_Is(s->Format);
+  const std::uint32_t keep = alpha ? 0xFFFFFFFFu : 0xFFFFFFu;
   for (std::size_t y = 0; y < static_cast<std::size_t>(bitmap.Height); ++y) {
     std::uint8_t* row = s->Memory.data() + y * s->Pitch;
-    for (std::size_t x = 0; x < w; ++x) {
-      const std::size_t i = y * w + x;
-      std::uint32_t value;
-      if (indexed) {
-        value = bitmap.Indices[i];
-      } else {
-        const std::uint32_t p = bitmap.Pixels[i];
-        const std::uint32_t argb = bitmap.Has_Alpha ? p : (0xFF000000u | p);
-        value = ARGB_To_Pixel(s->Format, argb);
+    if (indexed) {
+      const std::uint8_t* in = bitmap.Indices.data() + y * w;
+      for (std::size_t x = 0; x < w; ++x) XDX_Img_Store(row + x * bytes, bytes, in[x]);
+    } else if (as_is) {
+      const std::uint32_t* in = bitmap.Pixels.data() + y * w;
+      for (std::size_t x = 0; x < w; ++x) {
+        const std::uint32_t value = (opaque | in[x]) & keep;
+        std::memcpy(row + x * 4, &value, 4);
       }
-      XDX_Img_Store(row + x * bytes, bytes, value);
+    } else {
+      const std::uint32_t* in = bitmap.Pixels.data() + y * w;
+      for (std::size_t x = 0; x < w; ++x)
+        XDX_Img_Store(row + x * bytes, bytes, pack(opaque | in[x]));
     }
   }
   device.ReleaseDC(surface);

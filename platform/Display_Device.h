@@ -86,6 +86,21 @@ std::uint32_t Pixel_To_ARGB(const DDPIXELFORMAT& format, std::uint32_t value,
 // The nearest pixel value of the format for an ARGB colour (palette formats:
 // the low byte).
 std::uint32_t ARGB_To_Pixel(const DDPIXELFORMAT& format, std::uint32_t argb);
+// ARGB_To_Pixel for one format over many colours: each channel's values
+// looked up in a table made once.
+class TARGB_Packer {
+ public:
+  explicit TARGB_Packer(const DDPIXELFORMAT& format);
+  std::uint32_t operator()(std::uint32_t argb) const {
+    if (m_indexed) return argb & 0xFF;
+    return m_alpha[argb >> 24] | m_red[(argb >> 16) & 0xFF] | m_green[(argb >> 8) & 0xFF] |
+           m_blue[argb & 0xFF];
+  }
+
+ private:
+  bool m_indexed = false;
+  std::array<std::uint32_t, 256> m_alpha{}, m_red{}, m_green{}, m_blue{};
+};
 // The display's format: 32 bits, red, green, blue from the high byte down.
 DDPIXELFORMAT Display_Pixel_Format();
 // The ramp that leaves every colour as it is: entry i = i x 256.

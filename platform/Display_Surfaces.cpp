@@ -402,6 +402,18 @@ std::uint32_t ARGB_To_Pixel(const DDPIXELFORMAT& format, std::uint32_t argb) {
          Display_Narrow(argb & 0xFF, format.dwBBitMask);
 }
 
+TARGB_Packer::TARGB_Packer(const DDPIXELFORMAT& format)
+    : m_indexed((format.dwFlags & DDPF_PALETTEINDEXED8) != 0) {
+  const std::uint32_t alpha_mask =
+      (format.dwFlags & DDPF_ALPHAPIXELS) ? format.dwRGBAlphaBitMask : 0;
+  for (std::uint32_t v = 0; v < 256; ++v) {
+    m_alpha[v] = Display_Narrow(v, alpha_mask);
+    m_red[v] = Display_Narrow(v, format.dwRBitMask);
+    m_green[v] = Display_Narrow(v, format.dwGBitMask);
+    m_blue[v] = Display_Narrow(v, format.dwBBitMask);
+  }
+}
+
 DDPIXELFORMAT Display_Pixel_Format() {
   DDPIXELFORMAT f;
   f.dwFlags = DDPF_RGB;

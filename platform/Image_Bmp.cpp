@@ -2,6 +2,7 @@
 // bits per pixel, uncompressed, run-length and bit-field pixels, bounded
 // against the file's own length.
 #include <bit>
+#include <cstring>
 
 #include "platform/Image_Files.h"
 
@@ -144,6 +145,23 @@ std::size_t Bmp_Picture_Row(const TBmp_Layout& layout, std::int64_t file_row) {
   return static_cast<std::size_t>(layout.Top_Down ? file_row : layout.Height - 1 - file_row);
 }
 
+// One row of 24-bit pixels (blue, green, red). On a little-endian machine
+// each pixel but the row's last is read as the four bytes from its own.
+void Bmp_Read_Row24(const std::uint8_t* row, std::size_t width, std::uint32_t* pixels) {
+  std::size_t x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 1 < width; ++x) {
+      std::uint32_t value;
+      std::memcpy(&value, row + 3 * x, 4);
+      pixels[x] = value & 0xFFFFFFu;
+    }
+  }
+  for (; x < width; ++x) {
+    const std::uint8_t* p = row + 3 * x;
+    pixels[x] = std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
+  }
+}
+
 // Uncompressed rows, each padded to 4 bytes; the last row may lack its padding.
 bool Bmp_Read_Rows(const std::uint8_t* data, std::size_t size, const TBmp_Layout& layout,
                    TPlatform_Bitmap& bitmap, std::string& error) {
@@ -159,16 +177,21 @@ bool Bmp_Read_Rows(const std::uint8_t* data, std::size_t size, const TBmp_Layout
   for (std::int64_t y = 0; y < layout.Height; ++y) {
     const std::uint8_t* row = data + layout.Pixels_At + stride * y;
     const std::size_t out = Bmp_Picture_Row(layout, y) * w;
-    for (std::size_t x = 0; x < w; ++x) {
-      if (b <= 8) {
+    if (b == 8) {
+      std::memcpy(bitmap.Indices.data() + out, row, w);
+    } else if (b < 8) {
+      std::uint8_t* indices = bitmap.Indices.data() + out;
+      for (std::size_t x = 0; x < w; ++x) {
         const std::size_t bit = x * b;
-        bitmap.Indices[out + x] = (row[bit / 8] >> (8 - b - bit % 8)) & ((1u << b) - 1);
-      } else if (b == 24) {
-        const std::uint8_t* p = row + 3 * x;
-        bitmap.Pixels[out + x] = std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
-      } else {
+        indices[x] = (row[bit / 8] >> (8 - b - bit % 8)) & ((1u << b) - 1);
+      }
+    } else if (b == 24) {
+      Bmp_Read_Row24(row, w, bitmap.Pixels.data() + out);
+    } else {
+      std::uint32_t* pixels = bitmap.Pixels.data() + out;
+      for (std::size_t x = 0; x < w; ++x) {
         const std::uint32_t v = b == 16 ? Bmp_U16(row + 2 * x) : Bmp_U32(row + 4 * x);
-        bitmap.Pixels[out + x] = Bmp_Masked_Pixel(v, layout.Masks);
+        pixels[x] = Bmp_Masked_Pixel(v, layout.Masks);
       }
     }
   }

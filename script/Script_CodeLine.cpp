@@ -2,6 +2,7 @@
 // lines and how a failure travels outward.
 
 #include <string>
+#include <utility>
 
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_Constant_Pool.h"
@@ -26,8 +27,9 @@ std::string Heading(int indent, int section) {
 
 }  // namespace
 
-void TScript_Statement::Debug_Line(TScript_File& file, const std::string& text) const {
-  file.Add_Debug_Line(text, Line ? Line->Source_Line : 0, Function ? Function->Source_Index : 0);
+void TScript_Statement::Debug_Line(TScript_File& file, std::string text) const {
+  file.Add_Debug_Line(std::move(text), Line ? Line->Source_Line : 0,
+                      Function ? Function->Source_Index : 0);
 }
 
 // Blocks and lines

@@ -56,5 +56,10 @@ std::string Value_Text(const TScript_Constant& cell) {
 
 std::string TScript_Constant::Get_Text(int debug_level) const {
   if (debug_level == 2) return Value_Text(*this);
-  return Script_Type_Name(m_type) + "[" + Value_Text(*this) + "]";
+  const std::string& type = Script_Type_Name(m_type);
+  const std::string value = Value_Text(*this);
+  std::string text;
+  text.reserve(type.size() + value.size() + 2);
+  text.append(type).append("[").append(value).append("]");
+  return text;
 }

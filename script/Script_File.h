@@ -103,7 +103,7 @@ class TScript_File {
 
   // Debug lines are kept at levels 1..3; a source line above 0 puts the
   // source name and the line number in front.
-  void Add_Debug_Line(const std::string& text, std::int32_t source_line = 0,
+  void Add_Debug_Line(std::string text, std::int32_t source_line = 0,
                       std::uint16_t source_index = 0);
   // Whether the steps of a run write their lines (levels 1 and 2).
   bool Tracing() const {

@@ -266,7 +266,7 @@ class TScript_FunctionDef {
     return true;
   }
   // Adds a debug line at a source line of this function.
-  void Debug_Line(TScript_File& file, const std::string& text, std::int32_t source_line) const;
+  void Debug_Line(TScript_File& file, std::string text, std::int32_t source_line) const;
   // Whether an activation of the function is running.
   bool Running() const { return m_running; }
 

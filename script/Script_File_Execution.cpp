@@ -6,6 +6,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/GameStringUtilities.h"
@@ -156,14 +157,22 @@ void TScript_File::Budget_Used_Up() {
   Script_Run_Error(Sec::Script_File, Budget_Text);
 }
 
-void TScript_File::Add_Debug_Line(const std::string& text, std::int32_t source_line,
+void TScript_File::Add_Debug_Line(std::string text, std::int32_t source_line,
                                   std::uint16_t source_index) {
   if (Debug_Level < 1 || Debug_Level > 3 || Debug_Text_Size > Debug_Text_Limit) return;
   if (source_line <= 0) {
-    Debug_Lines.push_back(text);
+    Debug_Lines.push_back(std::move(text));
   } else {
-    Debug_Lines.push_back(Get_String(source_index) + "(" + Format_Int_Text(source_line, 0, 4) +
-                          "): " + text);
+    // Built in place: a traced run writes a line for every step.
+    static const std::string no_source;
+    const std::string& source = source_index >= 1 && source_index <= String_Count()
+                                    ? Strings[source_index - 1u]
+                                    : no_source;
+    const std::string number = Format_Int_Text(source_line, 0, 4);
+    std::string line;
+    line.reserve(source.size() + number.size() + text.size() + 4);
+    line.append(source).append("(").append(number).append("): ").append(text);
+    Debug_Lines.push_back(std::move(line));
   }
   Debug_Text_Size += Debug_Lines.back().size();
 }

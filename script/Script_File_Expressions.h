@@ -133,7 +133,7 @@ class TScript_Statement {
   virtual bool Execute(TScript_File& file, int indent, bool& stop) = 0;
 
   // Adds a debug line at the statement's source position.
-  void Debug_Line(TScript_File& file, const std::string& text) const;
+  void Debug_Line(TScript_File& file, std::string text) const;
 
   TScript_CodeLine* Line = nullptr;
   TScript_FunctionDef* Function = nullptr;
@@ -341,7 +341,7 @@ class TScript_Formula_Block {
   // Whether a word of the expression or of a sub-expression is a call.
   bool Has_Calls() const;
   // Adds a debug line at the source position of the expression's statement.
-  void Debug_Line(TScript_File& file, const std::string& text) const;
+  void Debug_Line(TScript_File& file, std::string text) const;
 
  private:
   // The words themselves, with debug lines or while the plan is busy.

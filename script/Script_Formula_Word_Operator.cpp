@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/GameStringUtilities.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -309,28 +310,36 @@ bool TScript_Formula_Block::m_Evaluate_Traced(TScript_File& file, int indent,
     if (word->Get_Word_Kind() == Script_Word::Operator) {
       pending = static_cast<const TScript_Formula_Word_Operator&>(*word).Operator_Code;
       operator_seen = true;
-      text += word->Get_Text(file.Debug_Level, file) + " ";
+      text += word->Get_Text(file.Debug_Level, file);
     } else if (!operator_seen) {
       done = word->Evaluate(file, indent, result);
-      text += result.Get_Text(file.Debug_Level) + " ";
+      text += result.Get_Text(file.Debug_Level);
     } else {
       word->Evaluate(file, indent, *temporary);
-      text += temporary->Get_Text(file.Debug_Level) + " ";
+      text += temporary->Get_Text(file.Debug_Level);
       Apply_Script_Operator(pending, result, *temporary, result);
       done = true;
     }
+    text += ' ';
   }
-  Debug_Line(file, Blanks(indent) + text + " = " + result.Get_Text(file.Debug_Level));
+  text.insert(0, std::size_t(indent), ' ');
+  text += " = ";
+  text += result.Get_Text(file.Debug_Level);
+  Debug_Line(file, std::move(text));
   return done;
 }
 
 std::string TScript_Formula_Block::Get_Text(int debug_level, const TScript_File& file) const {
   std::string text;
-  for (const auto& word : Words) text += word->Get_Text(debug_level, file) + " ";
+  for (const auto& word : Words) {
+    text += word->Get_Text(debug_level, file);
+    text += ' ';
+  }
   return "(" + Trim_Text(text) + ")";
 }
 
-void TScript_Formula_Block::Debug_Line(TScript_File& file, const std::string& text) const {
+void TScript_Formula_Block::Debug_Line(TScript_File& file, std::string text) const {
   const TScript_FunctionDef* function = Line ? Line->Function : nullptr;
-  file.Add_Debug_Line(text, Line ? Line->Source_Line : 0, function ? function->Source_Index : 0);
+  file.Add_Debug_Line(std::move(text), Line ? Line->Source_Line : 0,
+                      function ? function->Source_Index : 0);
 }

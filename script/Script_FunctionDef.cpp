@@ -3,6 +3,8 @@
 // for them in between, so the next activation finds its slots and cells
 // ready and no other variable of the run loses the slot it found.
 
+#include <utility>
+
 #include "script/Script_File.h"
 
 // Declarations
@@ -59,9 +61,9 @@ bool TScript_FunctionDef::m_Take_Result(TScript_Constant& cell) const {
   return true;
 }
 
-void TScript_FunctionDef::Debug_Line(TScript_File& file, const std::string& text,
+void TScript_FunctionDef::Debug_Line(TScript_File& file, std::string text,
                                      std::int32_t source_line) const {
-  file.Add_Debug_Line(text, source_line, Source_Index);
+  file.Add_Debug_Line(std::move(text), source_line, Source_Index);
 }
 
 void TScript_FunctionHeaderDef::Release_Borrowed(

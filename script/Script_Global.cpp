@@ -13,12 +13,13 @@ constexpr int False_Text = 12;
 
 }  // namespace
 
-std::string Script_Type_Name(std::uint8_t type) {
+const std::string& Script_Type_Name(std::uint8_t type) {
+  static const std::string no_name;
   if (type >= Script_Type::None && type <= Script_Type::Three_Reals)
     return Main_Strings_Text(Sec::Script_Global, type);
   if (type == Script_Type::Single_List)
     return Main_Strings_Text(Sec::Script_Global, Single_List_Name);
-  return {};
+  return no_name;
 }
 
 std::string Script_Boolean_Text(bool value) {

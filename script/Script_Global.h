@@ -6,5 +6,5 @@
 #include <string>
 
 // The string-table name of a value type 1..9; empty for any other type.
-std::string Script_Type_Name(std::uint8_t type);
+const std::string& Script_Type_Name(std::uint8_t type);
 std::string Script_Boolean_Text(bool value);

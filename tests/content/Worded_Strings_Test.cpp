@@ -3,6 +3,7 @@
 // sections listed in worded_sections.txt, holds a text, never a placeholder.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,17 +39,39 @@ struct TString_Key {
   int Section = 0, Entry = 0;
 };
 
+bool Is_Word_Char(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The end of the run of characters from `at` that pass the test.
+template <class TTest>
+std::size_t Skip(const std::string& text, std::size_t at, TTest test) {
+  while (at < text.size() && test(text[at])) ++at;
+  return at;
+}
+
 // The constant pairs a source text names: "Sec::Name, n" with n from 1,
-// whether in a call, a caption table or a button's making.
+// whether in a call, a caption table or a button's making (blanks and line
+// ends may stand around the comma). Scanned by hand: a regular expression
+// over every source of the screens takes seconds.
 std::vector<TString_Key> Constant_Keys(const std::string& source,
                                        const std::map<std::string, int>& numbers) {
-  const std::regex pair(R"(Sec::(\w+)\s*,\s*(\d+)\b)");
+  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
   std::vector<TString_Key> keys;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), pair);
-       it != std::sregex_iterator(); ++it) {
-    const auto found = numbers.find((*it)[1]);
-    const int entry = std::stoi((*it)[2]);
+  for (std::size_t at = source.find("Sec::"); at != std::string::npos;
+       at = source.find("Sec::", at + 1)) {
+    const std::size_t name = at + 5, name_end = Skip(source, name, Is_Word_Char);
+    std::size_t comma = Skip(source, name_end, blank);
+    if (name_end == name || comma >= source.size() || source[comma] != ',') continue;
+    const std::size_t number = Skip(source, comma + 1, blank);
+    const std::size_t number_end = Skip(source, number, digit);
+    if (number_end == number || (number_end < source.size() && Is_Word_Char(source[number_end])))
+      continue;
+    const auto found = numbers.find(source.substr(name, name_end - name));
+    const int entry = std::stoi(source.substr(number, number_end - number));
     if (found != numbers.end() && entry >= 1) keys.push_back({found->second, entry});
+    at = number_end - 1;
   }
   return keys;
 }
@@ -90,6 +113,8 @@ TEST(Worded_Strings_Scan, FindsEachFormOfAKeyAndKnowsAPlaceholder) {
        {"DC_Dlg_Message 3", "DC_Dlg_List 7"}},
       {"Base(dx, form, Sec::DC_Dlg_List, 0, list)", {}},
       {"Main_Strings_Text(Sec::DC_Main, entry)", {}},
+      {"Main_Strings_Text(Sec::DC_Main , 7)", {"DC_Main 7"}},
+      {"Sec::DC_Main, 12x Sec::, 3 Sec::DC_Main,0 Sec::Unknown, 4 Sec::DC_Main,\t5", {"DC_Main 5"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> keys;
@@ -151,7 +176,17 @@ bool Is_Stub_Wording(const std::string& text) {
       R"(button|column|line|message|title|string)\s+\d+$)",
       std::regex::icase);
   static const std::regex note(R"(\b(todo|fixme|tbd|lorem)\b)", std::regex::icase);
-  return std::regex_search(text, numbered) || std::regex_search(text, note);
+  // The expressions run only where their match could stand: thousands of
+  // texts are checked.
+  const bool ends_in_digit =
+      !text.empty() && std::isdigit(static_cast<unsigned char>(text.back())) != 0;
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  bool noted = false;
+  for (const char* word : {"todo", "fixme", "tbd", "lorem"})
+    noted = noted || lower.find(word) != std::string::npos;
+  return (ends_in_digit && std::regex_search(text, numbered)) ||
+         (noted && std::regex_search(text, note));
 }
 
 // Sections whose texts are keys of files the player keeps (data files, the

@@ -143,6 +143,7 @@ TEST(Display_Surfaces, Pixel_Values_Convert_By_Format) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ARGB_To_Pixel(c.format, c.argb), c.pixel);
+    EXPECT_EQ(TARGB_Packer(c.format)(c.argb), c.pixel) << "the packer over many colours";
     EXPECT_EQ(Pixel_To_ARGB(c.format, c.pixel, nullptr), c.back);
   }
   TDisplay_Palette palette;
