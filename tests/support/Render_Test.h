@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
 #include "platform/Png_File.h"
 
@@ -58,7 +59,11 @@ struct Render_Test_Framework {
       dx.reset();
     }
   }
+  // A display object made on this framework goes with it, also where a
+  // test stopped at a failed assertion before freeing it: the next test
+  // would draw through the freed framework.
   ~Render_Test_Framework() {
+    if (Display_Object && dx && Display_Object->f_framework == dx.get()) Free_Display_Object();
     dx.reset();
     device.reset();
   }
