@@ -16,6 +16,7 @@
 // of its debug lines in blanks.
 
 class TScript_CodeLine;
+class TScript_CodeReturn;
 class TScript_FunctionDef;
 class TScript_File;
 class TScript_Formula_Plan;
@@ -131,6 +132,8 @@ class TScript_Statement {
   // Runs the statement; false when it failed. The stop flag is that of the
   // block the statement stands in.
   virtual bool Execute(TScript_File& file, int indent, bool& stop) = 0;
+  // The statement as a return; nullptr for any other kind.
+  virtual TScript_CodeReturn* As_Return() { return nullptr; }
 
   // Adds a debug line at the statement's source position.
   void Debug_Line(TScript_File& file, const std::string& text) const;

@@ -660,6 +660,57 @@ TEST_F(Script_Engine, A_Reference_Parameter_Reads_The_Cell_Its_Own_Call_Binds) {
   }
 }
 
+TEST_F(Script_Engine, A_Body_Of_One_Return_Ends_As_Through_Its_Result_Variable) {
+  struct TCase {
+    const char* Name;
+    std::uint8_t Result_Type;
+    TExpr Value;
+    // g1 and g2 after the two calls; a failed call stops Main there.
+    TScript_Constant First;
+    TScript_Constant Second;
+    bool Ran_Well = true;
+  };
+  const auto long_max = [] {
+    return Fn(Call("Long_Max", Script_Call::Built_In, 700,
+                   Args(TArg{Expr(Long(3))}, TArg{Expr(Long(5))})));
+  };
+  std::vector<TCase> cases;
+  cases.push_back({"a built-in call", Script_Type::Long, Expr(long_max()), L(5), L(5)});
+  cases.push_back({"a sum with a call of another such function", Script_Type::Long,
+                   Expr(Fn(Call("G", Script_Call::Own_Function, 3)), Op(1), Long(2)), L(6), L(6)});
+  cases.push_back({"a text", Script_Type::String, Expr(Text("ab")), S("ab"), S("ab")});
+  cases.push_back({"a failed call", Script_Type::Long,
+                   Expr(Fn(Call("X", Script_Call::Own_Function, 9))), L(7), L(0)});
+  cases.push_back({"no result variable", 0, Expr(Long(1)), L(7), L(0)});
+  cases.push_back({"an error", Script_Type::Long,
+                   Expr(Fn(Call("Long_Divide", Script_Call::Built_In, 4,
+                                Args(TArg{Expr(Long(1))}, TArg{Expr(Long(0))})))),
+                   L(7), L(0), false});
+  for (TCase& c : cases) {
+    TScript_File built;
+    for (int i = 0; i < 2; ++i) Add_Global(built, Script_Type::Long);
+    const auto f = [] { return Expr(Fn(Call("F", Script_Call::Own_Function, 2))); };
+    Add_Function(built, "Main", 0, {}, {},
+                 Block(Set(Global(1), Expr(Long(7))), Set(Global(1), f()), Set(Global(2), f())));
+    Add_Function(built, "F", c.Result_Type, {{Script_Type::Long}}, {Script_Type::Long},
+                 Block(Return(std::move(c.Value))));
+    Add_Function(built, "G", Script_Type::Long, {}, {}, Block(Return(Expr(Long(4)))));
+    // Quietly the return's value skips the result variable; with debug
+    // lines it goes through it, and both leave the same slot table.
+    std::vector<std::vector<std::uint8_t>> tables;
+    for (const std::uint8_t level : {0, 1}) {
+      auto file = Run(built, level);
+      EXPECT_EQ(m_run_result, c.Ran_Well) << c.Name << " " << int(level);
+      EXPECT_EQ(Global_Value(*file, 1)->Get_Text(1), c.First.Get_Text(1))
+          << c.Name << " " << int(level);
+      EXPECT_EQ(Global_Value(*file, 2)->Get_Text(1), c.Second.Get_Text(1))
+          << c.Name << " " << int(level);
+      tables.push_back(Saved_Slots(file->Slots));
+    }
+    EXPECT_EQ(tables[0], tables[1]) << c.Name;
+  }
+}
+
 TEST_F(Script_Engine, A_Failed_Activation_Keeps_Its_Slots_And_The_Next_One_Starts_Afresh) {
   TScript_File built;
   for (int i = 0; i < 3; ++i) Add_Global(built, Script_Type::Long);
