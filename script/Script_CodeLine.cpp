@@ -46,12 +46,6 @@ bool TScript_CodeBlock::Execute_Lines(TScript_File& file, int indent, bool& stop
   return true;
 }
 
-TScript_CodeReturn* TScript_CodeBlock::Lone_Return() const {
-  if (Lines.size() != 1 || !Lines[0] || !Lines[0]->Statement) return nullptr;
-  TScript_CodeReturn* lone = Lines[0]->Statement->As_Return();
-  return lone && lone->Expression ? lone : nullptr;
-}
-
 bool TScript_CodeLine::Execute(TScript_File& file, int indent, bool& stop) {
   file.Count_Step();
   stop = false;

@@ -105,7 +105,7 @@ class TScript_CodeBlock {
   bool Execute_Lines(TScript_File& file, int indent, bool& stop);
   // The return with an expression that is the block's one line; nullptr for
   // any other block.
-  TScript_CodeReturn* Lone_Return() const;
+  inline TScript_CodeReturn* Lone_Return() const;
 };
 
 // Statement kinds.
@@ -168,6 +168,12 @@ class TScript_CodeReturn : public TScript_Statement {
  private:
   TScript_Node_Cell m_value;
 };
+
+inline TScript_CodeReturn* TScript_CodeBlock::Lone_Return() const {
+  if (Lines.size() != 1 || !Lines[0] || !Lines[0]->Statement) return nullptr;
+  TScript_CodeReturn* lone = Lines[0]->Statement->As_Return();
+  return lone && lone->Expression ? lone : nullptr;
+}
 
 class TScript_CodeIf : public TScript_Statement {
  public:
