@@ -65,6 +65,7 @@ class TScript_Formula_Plan {
     Binary,           // a whole block: operand, operator, operand
     Leading_Binary,   // the same at the start of a longer block
     Other_Call,       // a call that its node runs
+    Script_Call,      // a call of a script function with its argument cells read in place
     Reference_Argument,
     Variable_Argument,
     Skip_Unless,  // after an argument: a failed one fails the call
@@ -135,8 +136,8 @@ class TScript_Formula_Plan {
     std::uint32_t Argument = 0;   // first argument cell
     std::uint32_t Count = 0;      // argument cells
     int Level = 0;                // how deep in the plan's blocks the step lies
-    // A direct call's variable arguments, or a checked call's arguments
-    // checked as it runs, from here to before Direct_End.
+    // A direct call's or a script call's variable arguments, or a checked
+    // call's arguments checked as it runs, from here to before Direct_End.
     std::uint32_t Direct = 0;
     std::uint32_t Direct_End = 0;
     TOperand Left;
