@@ -668,6 +668,7 @@ class TScript_Formula_Plan::TBuilder {
 std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Expression(
     const TScript_Formula_Block& block) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  plan->m_owner = block.Line ? block.Line->Function : nullptr;
   TBuilder builder(*plan);
   builder.Block(block, Result_Cell);
   builder.Finish();
@@ -676,6 +677,7 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Expression(
 
 std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(TScript_CodeCall& call) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  plan->m_owner = call.Function;
   TBuilder builder(*plan);
   builder.Call(call, Result_Cell);
   builder.Finish();
@@ -685,6 +687,7 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(TScript_Code
 std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Loop_Block(
     const TScript_CodeBlock& block) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  plan->m_owner = block.Function;
   TBuilder builder(*plan);
   for (const auto& line : block.Lines)
     if (!line || !builder.Line(*line)) return nullptr;
@@ -695,6 +698,21 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Loop_Block(
 }
 
 // Running a plan
+
+bool TScript_Formula_Plan::m_Cells_Stay(const TScript_File& file) const {
+  for (const auto& entry : m_operand_variables) {
+    const TScript_Variable& variable = *entry.second;
+    // Predefined variables are declared anew for every run.
+    if (variable.Scope == 2 || variable.Scope == 3) continue;
+    if (variable.Scope != 1 || !m_owner || variable.Function_Index < 1 ||
+        variable.Function_Index > file.Function_Count() ||
+        file.Functions[variable.Function_Index - 1u].get() != m_owner)
+      return false;
+    const TScript_VarDeclaration* declaration = file.Find_Declaration(variable);
+    if (declaration && declaration->By_Reference) return false;
+  }
+  return true;
+}
 
 // The operand's cell; nullptr for a variable without one.
 const TScript_Constant* TScript_Formula_Plan::Operand_Cell(const TScript_File& file,
@@ -729,7 +747,11 @@ class TScript_Formula_Plan::TRun {
     // The first clearing clears them all.
     m_plan.m_slow_cells_used = true;
     m_plan.m_cells[Result_Cell] = &result;
-    Look_Up_Variables();
+    // The owner's variables find the same cells at every activation while
+    // the table keeps its stamp: they are kept for it in between.
+    if (!m_plan.m_cells_stay || m_plan.m_looked_up_in != &file ||
+        m_plan.m_looked_up_stamp != file.Slots.Stamp())
+      Look_Up_Variables();
   }
   ~TRun() {
     Clear_All_Cells();
@@ -772,6 +794,11 @@ class TScript_Formula_Plan::TRun {
     TScript_Constant** const cells = m_plan.m_operand_cells.data();
     for (const auto& [index, variable] : m_plan.m_operand_variables)
       cells[index] = variable->Get_Cell(m_file);
+    if (m_plan.m_looked_up_in != &m_file) {
+      m_plan.m_looked_up_in = &m_file;
+      m_plan.m_cells_stay = m_plan.m_Cells_Stay(m_file);
+    }
+    m_plan.m_looked_up_stamp = m_file.Slots.Stamp();
   }
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;

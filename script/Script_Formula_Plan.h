@@ -18,6 +18,7 @@ class TScript_CodeCall;
 class TScript_CodeLine;
 class TScript_File;
 class TScript_Formula_Block;
+class TScript_FunctionDef;
 class TScript_Variable;
 
 // Runs exactly as the words themselves would, strictly left to right with
@@ -190,6 +191,16 @@ class TScript_Formula_Plan {
   // cell).
   std::vector<TScript_Constant*> m_operand_cells{nullptr};
   std::vector<std::pair<std::uint32_t, const TScript_Variable*>> m_operand_variables;
+  // The function whose code the plan belongs to, when known.
+  const TScript_FunctionDef* m_owner = nullptr;
+  // The file and slot table stamp of the last look-up, and whether its
+  // cells are the variables' cells for as long as the table keeps that
+  // stamp: for the globals and the owner's own variables, but for those by
+  // reference, which each activation binds anew.
+  const TScript_File* m_looked_up_in = nullptr;
+  std::uint64_t m_looked_up_stamp = 0;
+  bool m_cells_stay = false;
+  bool m_Cells_Stay(const TScript_File& file) const;
   // The argument cells passed to the built-in functions.
   std::vector<TScript_Constant*> m_arguments;
   std::vector<TDirect_Argument> m_direct;

@@ -783,6 +783,38 @@ TEST_F(Script_Engine, Calls_Of_Script_Functions_Within_Expressions_And_Loops) {
   }
 }
 
+TEST_F(Script_Engine, An_Expression_Reads_The_Cells_Of_Each_Activation) {
+  TScript_File built;
+  for (int i = 0; i < 4; ++i) Add_Global(built, Script_Type::Long);
+  const auto call = [](int function, std::vector<TArg> args = {}) {
+    return Call_Line(Call("F" + std::to_string(function), Script_Call::Own_Function,
+                          std::uint16_t(function), std::move(args)));
+  };
+  const auto by_reference = [](int global) { return Args(TArg{Expr(Var(Global(global))), true}); };
+  // F2(p by reference): p := p + 10 + 0, for g1 and then g2. F3 sets its
+  // local, calls F4, which copies that local into g4, and keeps g4 in g3;
+  // Main then calls F4 while F3 is not running.
+  Add_Function(built, "Main", 0, {}, {},
+               Block(Set(Global(1), Expr(Long(1))), Set(Global(2), Expr(Long(2))),
+                     call(2, by_reference(1)), call(2, by_reference(2)), call(3), call(4)));
+  Add_Function(built, "F2", 0, {{Script_Type::Long, true}}, {},
+               Block(Set(Param(2, 1), Expr(Var(Param(2, 1)), Op(1), Long(10), Op(1), Long(0)))));
+  Add_Function(
+      built, "F3", 0, {}, {Script_Type::Long},
+      Block(Set(Local(3, 1), Expr(Long(5))), call(4), Set(Global(3), Expr(Var(Global(4))))));
+  Add_Function(built, "F4", 0, {}, {},
+               Block(Set(Global(4), Expr(Var(Local(3, 1)), Op(1), Long(0), Op(1), Long(0)))));
+  std::vector<std::string> last;
+  for (const std::uint8_t level : {0, 1}) {
+    auto file = Run(built, level);
+    EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 11) << int(level);
+    EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 12) << int(level);
+    EXPECT_EQ(Global_Value(*file, 3)->Get_Long(), 5) << int(level);
+    last.push_back(Global_Value(*file, 4)->Get_Text(1));
+  }
+  EXPECT_EQ(last[0], last[1]);
+}
+
 TEST_F(Script_Engine, A_Failed_Activation_Keeps_Its_Slots_And_The_Next_One_Starts_Afresh) {
   TScript_File built;
   for (int i = 0; i < 3; ++i) Add_Global(built, Script_Type::Long);
