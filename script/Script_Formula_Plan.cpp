@@ -1024,10 +1024,6 @@ class TScript_Formula_Plan::TRun {
   int m_depth;
 };
 
-bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
-  return m_Run_Steps(file, indent, result) == TPass::Done;
-}
-
 bool TScript_Formula_Plan::Run_Loop(TScript_File& file, int indent) {
   return m_Run_Steps(file, indent, m_pass_result) == TPass::Stopped;
 }

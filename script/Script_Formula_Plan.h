@@ -38,7 +38,9 @@ class TScript_Formula_Plan {
 
   bool Busy() const { return m_busy; }
   // The value into the result cell; false when the expression or call fails.
-  bool Run(TScript_File& file, int indent, TScript_Constant& result);
+  bool Run(TScript_File& file, int indent, TScript_Constant& result) {
+    return m_Run_Steps(file, indent, result) == TPass::Done;
+  }
   // The passes of a loop block's plan, each counted and its lines run as
   // the lines themselves would be at the indent, until an exit-when leaves
   // the loop (true) or a line fails (false).
