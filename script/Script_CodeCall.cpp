@@ -115,8 +115,7 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
 [[gnu::always_inline]] inline bool TScript_CodeCall::m_Call_In_Place(TScript_File& file, int indent,
                                                                      TScript_Constant& result,
                                                                      bool& done) {
-  TScript_FunctionDef* callee =
-      m_in_place_file == &file ? m_in_place_callee : m_In_Place_Callee(file);
+  TScript_FunctionDef* callee = In_Place_Callee(file);
   if (!callee) return false;
   const std::size_t count = Arguments.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -126,13 +125,7 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
     argument.Borrowed = true;
     m_cells[i] = cell;
   }
-  // Quietly, as Call_Function would go on for a function not running.
-  if (callee->Running()) {
-    done = file.Call_Function(*this, callee, indent, result, m_cells);
-  } else {
-    const int header_indent = Call_Kind == Script_Call::Declared_Header ? 2 : 0;
-    done = callee->Execute(file, indent + header_indent + 2, result, m_cells);
-  }
+  done = Call_In_Place(file, indent, result, *callee, m_cells);
   return true;
 }
 

@@ -151,6 +151,15 @@ inline TScript_Constant* TScript_Variable::Get_Cell(const TScript_File& file) co
   return m_Look_Up_Cell(file);
 }
 
+inline bool TScript_CodeCall::Call_In_Place(TScript_File& file, int indent,
+                                            TScript_Constant& result, TScript_FunctionDef& callee,
+                                            std::span<TScript_Constant* const> cells) {
+  // Quietly, as Call_Function would go on for a function not running.
+  if (callee.Running()) return file.Call_Function(*this, &callee, indent, result, cells);
+  const int header_indent = Call_Kind == Script_Call::Declared_Header ? 2 : 0;
+  return callee.Execute(file, indent + header_indent + 2, result, cells);
+}
+
 // The cell a constant or variable word would copy out; nullptr for other
 // words and for a variable without cell.
 inline TScript_Constant* Script_Operand_Cell(const TScript_File& file, TScript_Formula_Word& word) {

@@ -103,6 +103,9 @@ class TScript_CodeBlock {
   // The same without the block's own nesting check (a loop checks it once
   // for all its passes).
   bool Execute_Lines(TScript_File& file, int indent, bool& stop);
+  // The return with an expression that is the block's one line; nullptr for
+  // any other block.
+  inline TScript_CodeReturn* Lone_Return() const;
 };
 
 // Statement kinds.
@@ -157,10 +160,20 @@ class TScript_CodeReturn : public TScript_Statement {
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
   bool Execute(TScript_File& file, int indent, bool& stop) override;
+  TScript_CodeReturn* As_Return() override { return this; }
+  // The temporary the expression is evaluated into before its value goes
+  // to the function's result.
+  TScript_Node_Cell& Value_Cell() { return m_value; }
 
  private:
   TScript_Node_Cell m_value;
 };
+
+inline TScript_CodeReturn* TScript_CodeBlock::Lone_Return() const {
+  if (Lines.size() != 1 || !Lines[0] || !Lines[0]->Statement) return nullptr;
+  TScript_CodeReturn* lone = Lines[0]->Statement->As_Return();
+  return lone && lone->Expression ? lone : nullptr;
+}
 
 class TScript_CodeIf : public TScript_Statement {
  public:
@@ -294,15 +307,23 @@ class TScript_FunctionDef {
   // The body, then the variables freed and the result handed out; through
   // the frame when it was entered and the table kept its stamp.
   bool m_Run_Body(TScript_File& file, int indent, TScript_Constant& result, bool in_frame);
+  // A body that is one return, run quietly: the return's value goes from its
+  // temporary straight to the result cell, as it would through the result
+  // variable, which keeps its default (all that a failed run leaves there).
+  bool m_Run_Lone_Return(TScript_File& file, int indent, TScript_Constant& result, bool in_frame,
+                         TScript_CodeReturn& lone);
+  // The variables freed and the value handed out as the result.
+  bool m_End(TScript_File& file, TScript_Constant& result, TScript_Constant* value, bool in_frame);
   // The variables given back by their declarations, and by the frame.
-  bool m_Leave(TScript_File& file, TScript_Constant& result);
-  bool m_Leave_Frame(TScript_Constant& result);
+  bool m_Leave(TScript_File& file, TScript_Constant& result, TScript_Constant* value);
+  bool m_Leave_Frame(TScript_Constant& result, TScript_Constant* value);
   // After an activation that gave its variables back: the frame finds their
   // kept slots, when every one is kept, for the next activations.
   void m_Remember_Frame(TScript_File& file);
-  // The result variable's value into the cell, leaving the variable empty
-  // (it is freed next); none for a function without result.
-  bool m_Take_Result(TScript_Constant& cell) const;
+  // The value (the result variable's cell, or what was to go there) into
+  // the result cell, leaving the value empty (the variable is freed next);
+  // none for a function without result.
+  bool m_Take_Result(TScript_Constant& cell, TScript_Constant* value) const;
 
   // The result (when there is one), the parameters and the locals, in order.
   std::vector<TFrame_Variable> m_frame;

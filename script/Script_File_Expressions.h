@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 // of its debug lines in blanks.
 
 class TScript_CodeLine;
+class TScript_CodeReturn;
 class TScript_FunctionDef;
 class TScript_File;
 class TScript_Formula_Plan;
@@ -131,6 +133,8 @@ class TScript_Statement {
   // Runs the statement; false when it failed. The stop flag is that of the
   // block the statement stands in.
   virtual bool Execute(TScript_File& file, int indent, bool& stop) = 0;
+  // The statement as a return; nullptr for any other kind.
+  virtual TScript_CodeReturn* As_Return() { return nullptr; }
 
   // Adds a debug line at the statement's source position.
   void Debug_Line(TScript_File& file, std::string text) const;
@@ -183,6 +187,17 @@ class TScript_CodeCall : public TScript_Statement {
   // function and its argument n (1-based) with the type the function reads
   // there: the argument is missing or of another type.
   [[noreturn]] void Stop_At_BuiltIn_Argument(TScript_File& file, std::size_t n) const;
+  // The script function the call goes to when its arguments are all lone
+  // variables and literals that can be read in place; nullptr when they
+  // cannot. Found once for the file it runs in: the call, its arguments and
+  // the function they go to stay as loaded.
+  [[gnu::always_inline]] TScript_FunctionDef* In_Place_Callee(const TScript_File& file) {
+    return m_in_place_file == &file ? m_in_place_callee : m_In_Place_Callee(file);
+  }
+  // The call to that function with the cells of its arguments, in their
+  // order, as Execute_Call makes it (inline in Script_File.h).
+  inline bool Call_In_Place(TScript_File& file, int indent, TScript_Constant& result,
+                            TScript_FunctionDef& callee, std::span<TScript_Constant* const> cells);
 
  private:
   // Whether argument n (0-based), a lone variable or literal word, is read
@@ -197,9 +212,7 @@ class TScript_CodeCall : public TScript_Statement {
   // lone variables and literals read in place, as m_Execute_Arguments would
   // read them; false, with nothing done, when one is not.
   bool m_Call_In_Place(TScript_File& file, int indent, TScript_Constant& result, bool& done);
-  // The script function the call goes to when its arguments can all be read
-  // in place; nullptr when they cannot. Found once for the file it runs in:
-  // the call, its arguments and the function they go to stay as loaded.
+  // In_Place_Callee when it is not yet found for the file.
   TScript_FunctionDef* m_In_Place_Callee(const TScript_File& file);
   const TScript_File* m_in_place_file = nullptr;
   TScript_FunctionDef* m_in_place_callee = nullptr;

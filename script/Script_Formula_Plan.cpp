@@ -135,10 +135,7 @@ class TScript_Formula_Plan::TBuilder {
       if (call->Call_Kind == Script_Call::Built_In) {
         Call(*call, end.Target);
       } else {
-        TStep step = m_Step(TStep_Kind::Other_Call);
-        step.Target = end.Target;
-        step.Call = call;
-        m_Add(step);
+        m_Other_Call(*call, end.Target);
       }
     } else {
       return false;
@@ -412,10 +409,7 @@ class TScript_Formula_Plan::TBuilder {
       case Script_Word::Function: {
         TScript_CodeCall* call = static_cast<const TScript_Formula_Word_Function&>(word).Call.get();
         if (call && call->Call_Kind == Script_Call::Built_In) return Call(*call, target);
-        if (call) {
-          step.Kind = TStep_Kind::Other_Call;
-          step.Call = call;
-        }
+        if (call) return m_Other_Call(*call, target);
         break;
       }
       case Script_Word::Block: {
@@ -425,6 +419,41 @@ class TScript_Formula_Plan::TBuilder {
       }
       default:
         break;
+    }
+    m_Add(step);
+  }
+
+  // A call that is not built in, run by its node; one of a script function
+  // whose arguments are all lone literals and variables hands their cells
+  // over itself.
+  void m_Other_Call(TScript_CodeCall& call, std::uint32_t target) {
+    TStep step = m_Step(TStep_Kind::Other_Call);
+    step.Target = target;
+    step.Call = &call;
+    const auto count = std::uint32_t(call.Arguments.size());
+    std::vector<TOperand> operands(count);
+    bool lone = call.Call_Kind == Script_Call::Own_Function ||
+                call.Call_Kind == Script_Call::Declared_Header;
+    for (std::uint32_t n = 0; n < count && lone; ++n) {
+      const TScript_Formula_Block* expression = call.Arguments[n].Expression.get();
+      lone = expression && expression->Words.size() == 1 &&
+             m_Operand(*expression->Words[0], operands[n]);
+    }
+    if (lone) {
+      step.Kind = TStep_Kind::Script_Call;
+      step.Argument = std::uint32_t(m_plan.m_arguments.size());
+      step.Count = count;
+      m_plan.m_arguments.resize(step.Argument + count, nullptr);
+      step.Direct = std::uint32_t(m_plan.m_direct.size());
+      for (std::uint32_t n = 0; n < count; ++n) {
+        if (operands[n].Literal) {
+          m_fixed_literals.emplace_back(step.Argument + n, operands[n].Literal);
+          continue;
+        }
+        m_plan.m_direct.push_back({operands[n].Variable, m_Register_Variable(operands[n].Variable),
+                                   step.Argument + n, call.Arguments[n].By_Reference, Any_Type});
+      }
+      step.Direct_End = std::uint32_t(m_plan.m_direct.size());
     }
     m_Add(step);
   }
@@ -639,6 +668,7 @@ class TScript_Formula_Plan::TBuilder {
 std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Expression(
     const TScript_Formula_Block& block) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  plan->m_owner = block.Line ? block.Line->Function : nullptr;
   TBuilder builder(*plan);
   builder.Block(block, Result_Cell);
   builder.Finish();
@@ -647,6 +677,7 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Expression(
 
 std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(TScript_CodeCall& call) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  plan->m_owner = call.Function;
   TBuilder builder(*plan);
   builder.Call(call, Result_Cell);
   builder.Finish();
@@ -656,6 +687,7 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(TScript_Code
 std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Loop_Block(
     const TScript_CodeBlock& block) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  plan->m_owner = block.Function;
   TBuilder builder(*plan);
   for (const auto& line : block.Lines)
     if (!line || !builder.Line(*line)) return nullptr;
@@ -666,6 +698,21 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Loop_Block(
 }
 
 // Running a plan
+
+bool TScript_Formula_Plan::m_Cells_Stay(const TScript_File& file) const {
+  for (const auto& entry : m_operand_variables) {
+    const TScript_Variable& variable = *entry.second;
+    // Predefined variables are declared anew for every run.
+    if (variable.Scope == 2 || variable.Scope == 3) continue;
+    if (variable.Scope != 1 || !m_owner || variable.Function_Index < 1 ||
+        variable.Function_Index > file.Function_Count() ||
+        file.Functions[variable.Function_Index - 1u].get() != m_owner)
+      return false;
+    const TScript_VarDeclaration* declaration = file.Find_Declaration(variable);
+    if (declaration && declaration->By_Reference) return false;
+  }
+  return true;
+}
 
 // The operand's cell; nullptr for a variable without one.
 const TScript_Constant* TScript_Formula_Plan::Operand_Cell(const TScript_File& file,
@@ -700,7 +747,11 @@ class TScript_Formula_Plan::TRun {
     // The first clearing clears them all.
     m_plan.m_slow_cells_used = true;
     m_plan.m_cells[Result_Cell] = &result;
-    Look_Up_Variables();
+    // The owner's variables find the same cells at every activation while
+    // the table keeps its stamp: they are kept for it in between.
+    if (!m_plan.m_cells_stay || m_plan.m_looked_up_in != &file ||
+        m_plan.m_looked_up_stamp != file.Slots.Stamp())
+      Look_Up_Variables();
   }
   ~TRun() {
     Clear_All_Cells();
@@ -743,6 +794,11 @@ class TScript_Formula_Plan::TRun {
     TScript_Constant** const cells = m_plan.m_operand_cells.data();
     for (const auto& [index, variable] : m_plan.m_operand_variables)
       cells[index] = variable->Get_Cell(m_file);
+    if (m_plan.m_looked_up_in != &m_file) {
+      m_plan.m_looked_up_in = &m_file;
+      m_plan.m_cells_stay = m_plan.m_Cells_Stay(m_file);
+    }
+    m_plan.m_looked_up_stamp = m_file.Slots.Stamp();
   }
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;
@@ -925,6 +981,25 @@ class TScript_Formula_Plan::TRun {
     return true;
   }
 
+  // A script call: the function with the cells of its arguments, or, where
+  // they cannot all be read in place or one has no cell, the call as its
+  // node makes it.
+  bool Script_Call(const TStep& step, int indent) const {
+    TScript_CodeCall& call = *step.Call;
+    TScript_Constant& result = Cell(step.Target);
+    TScript_FunctionDef* callee = call.In_Place_Callee(m_file);
+    if (!callee) return call.Execute_Call(m_file, indent, result);
+    TScript_Constant** const arguments = m_plan.m_arguments.data();
+    for (std::uint32_t n = step.Direct; n < step.Direct_End; ++n) {
+      const TDirect_Argument& argument = m_plan.m_direct[n];
+      TScript_Constant* cell = Variable_Cell(argument.Index);
+      if (!cell) return call.Execute_Call(m_file, indent, result);
+      arguments[argument.Argument] = cell;
+    }
+    return call.Call_In_Place(m_file, indent, result, *callee,
+                              std::span(arguments + step.Argument, step.Count));
+  }
+
   // A variable argument read in place or copied; false when it has no cell,
   // evaluated as a block of one variable, nested one deeper.
   bool Variable_Argument(TStep& step, bool lean) const {
@@ -948,10 +1023,6 @@ class TScript_Formula_Plan::TRun {
   TScript_File& m_file;
   int m_depth;
 };
-
-bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
-  return m_Run_Steps(file, indent, result) == TPass::Done;
-}
 
 bool TScript_Formula_Plan::Run_Loop(TScript_File& file, int indent) {
   return m_Run_Steps(file, indent, m_pass_result) == TPass::Stopped;
@@ -985,6 +1056,7 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
                                     &&binary,
                                     &&leading_binary,
                                     &&other_call,
+                                    &&script_call,
                                     &&reference_argument,
                                     &&variable_argument,
                                     &&skip_unless,
@@ -1070,6 +1142,15 @@ other_call : {
   // one, left every variable the plan reads in its cell: those of running
   // functions and globals stay put, and those of other functions stay
   // without one.
+  if (stamp != file.Slots.Stamp()) run.Look_Up_Variables();
+  OVX_PLAN_NEXT_STEP;
+}
+script_call : {
+  // As for the other calls.
+  const std::uint64_t stamp = file.Slots.Stamp();
+  if (lean) run.Set_Depth(step->Level);
+  done = run.Script_Call(*step, indent);
+  if (lean) run.Set_Depth(0);
   if (stamp != file.Slots.Stamp()) run.Look_Up_Variables();
   OVX_PLAN_NEXT_STEP;
 }

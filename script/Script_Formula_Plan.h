@@ -18,6 +18,7 @@ class TScript_CodeCall;
 class TScript_CodeLine;
 class TScript_File;
 class TScript_Formula_Block;
+class TScript_FunctionDef;
 class TScript_Variable;
 
 // Runs exactly as the words themselves would, strictly left to right with
@@ -37,7 +38,9 @@ class TScript_Formula_Plan {
 
   bool Busy() const { return m_busy; }
   // The value into the result cell; false when the expression or call fails.
-  bool Run(TScript_File& file, int indent, TScript_Constant& result);
+  bool Run(TScript_File& file, int indent, TScript_Constant& result) {
+    return m_Run_Steps(file, indent, result) == TPass::Done;
+  }
   // The passes of a loop block's plan, each counted and its lines run as
   // the lines themselves would be at the indent, until an exit-when leaves
   // the loop (true) or a line fails (false).
@@ -65,6 +68,7 @@ class TScript_Formula_Plan {
     Binary,           // a whole block: operand, operator, operand
     Leading_Binary,   // the same at the start of a longer block
     Other_Call,       // a call that its node runs
+    Script_Call,      // a call of a script function with its argument cells read in place
     Reference_Argument,
     Variable_Argument,
     Skip_Unless,  // after an argument: a failed one fails the call
@@ -135,8 +139,8 @@ class TScript_Formula_Plan {
     std::uint32_t Argument = 0;   // first argument cell
     std::uint32_t Count = 0;      // argument cells
     int Level = 0;                // how deep in the plan's blocks the step lies
-    // A direct call's variable arguments, or a checked call's arguments
-    // checked as it runs, from here to before Direct_End.
+    // A direct call's or a script call's variable arguments, or a checked
+    // call's arguments checked as it runs, from here to before Direct_End.
     std::uint32_t Direct = 0;
     std::uint32_t Direct_End = 0;
     TOperand Left;
@@ -189,6 +193,16 @@ class TScript_Formula_Plan {
   // cell).
   std::vector<TScript_Constant*> m_operand_cells{nullptr};
   std::vector<std::pair<std::uint32_t, const TScript_Variable*>> m_operand_variables;
+  // The function whose code the plan belongs to, when known.
+  const TScript_FunctionDef* m_owner = nullptr;
+  // The file and slot table stamp of the last look-up, and whether its
+  // cells are the variables' cells for as long as the table keeps that
+  // stamp: for the globals and the owner's own variables, but for those by
+  // reference, which each activation binds anew.
+  const TScript_File* m_looked_up_in = nullptr;
+  std::uint64_t m_looked_up_stamp = 0;
+  bool m_cells_stay = false;
+  bool m_Cells_Stay(const TScript_File& file) const;
   // The argument cells passed to the built-in functions.
   std::vector<TScript_Constant*> m_arguments;
   std::vector<TDirect_Argument> m_direct;

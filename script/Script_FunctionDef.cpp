@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "script/Script_Constant_Pool.h"
 #include "script/Script_File.h"
 
 // Declarations
@@ -50,14 +51,14 @@ bool TScript_VarDeclaration::Undeclare(TScript_File& file) const {
   if (Result) Result->Undeclare(file);
 }
 
-bool TScript_FunctionDef::m_Take_Result(TScript_Constant& cell) const {
+bool TScript_FunctionDef::m_Take_Result(TScript_Constant& cell, TScript_Constant* value) const {
   // A function without result gives none.
   if (!Header.Result) {
     cell.Set_None();
     return true;
   }
-  if (!m_result) return false;
-  cell.Take(*m_result);
+  if (!value) return false;
+  cell.Take(*value);
   return true;
 }
 
@@ -160,23 +161,47 @@ void TScript_FunctionDef::m_Enter_Frame(std::span<TScript_Constant* const> argum
 
 bool TScript_FunctionDef::m_Run_Body(TScript_File& file, int indent, TScript_Constant& result,
                                      bool in_frame) {
+  if (TScript_CodeReturn* lone = file.Tracing() ? nullptr : Body.Lone_Return())
+    return m_Run_Lone_Return(file, indent, result, in_frame, *lone);
   bool stop = false;
   if (!Body.Execute(file, indent, stop)) return false;
-  // The body's calls may have moved the slots.
-  if (in_frame && m_frame_stamp == file.Slots.Stamp()) return m_Leave_Frame(result);
-  return m_Leave(file, result);
+  return m_End(file, result, m_result, in_frame);
 }
 
-bool TScript_FunctionDef::m_Leave(TScript_File& file, TScript_Constant& result) {
+bool TScript_FunctionDef::m_Run_Lone_Return(TScript_File& file, int indent,
+                                            TScript_Constant& result, bool in_frame,
+                                            TScript_CodeReturn& lone) {
+  TScript_Temporary value(lone.Value_Cell());
+  {
+    // The steps of the body's block and its line, then the return's
+    // expression.
+    TScript_Depth_Guard depth(file);
+    file.Count_Step();
+    if (!lone.Expression->Evaluate(file, indent, value.Get())) return false;
+  }
+  // The return fails where it has no result variable to store into.
+  if (!Header.Result || !m_result) return false;
+  return m_End(file, result, &value.Get(), in_frame);
+}
+
+bool TScript_FunctionDef::m_End(TScript_File& file, TScript_Constant& result,
+                                TScript_Constant* value, bool in_frame) {
+  // The body's calls may have moved the slots.
+  if (in_frame && m_frame_stamp == file.Slots.Stamp()) return m_Leave_Frame(result, value);
+  return m_Leave(file, result, value);
+}
+
+bool TScript_FunctionDef::m_Leave(TScript_File& file, TScript_Constant& result,
+                                  TScript_Constant* value) {
   for (auto local = Locals.rbegin(); local != Locals.rend(); ++local) (*local)->Undeclare(file);
-  if (!m_Take_Result(result)) return false;
+  if (!m_Take_Result(result, value)) return false;
   Header.Unbind_Parameters(file);
   m_Remember_Frame(file);
   return true;
 }
 
 // As m_Leave, with every variable's slot in use and found by the frame.
-bool TScript_FunctionDef::m_Leave_Frame(TScript_Constant& result) {
+bool TScript_FunctionDef::m_Leave_Frame(TScript_Constant& result, TScript_Constant* value) {
   using TSlots = TScript_Variable_Value_List;
   const std::size_t locals = Locals.size();
   TFrame_Variable* const first = m_frame.data();
@@ -185,7 +210,7 @@ bool TScript_FunctionDef::m_Leave_Frame(TScript_Constant& result) {
     --variable;
     TSlots::Keep_Used_Slot(*variable->Slot, variable->Declaration);
   }
-  if (!m_Take_Result(result)) return false;
+  if (!m_Take_Result(result, value)) return false;
   while (variable != first) {
     --variable;
     TSlots::Keep_Used_Slot(*variable->Slot, variable->Declaration);

@@ -660,6 +660,161 @@ TEST_F(Script_Engine, A_Reference_Parameter_Reads_The_Cell_Its_Own_Call_Binds) {
   }
 }
 
+TEST_F(Script_Engine, A_Body_Of_One_Return_Ends_As_Through_Its_Result_Variable) {
+  struct TCase {
+    const char* Name;
+    std::uint8_t Result_Type;
+    TExpr Value;
+    // g1 and g2 after the two calls; a failed call stops Main there.
+    TScript_Constant First;
+    TScript_Constant Second;
+    bool Ran_Well = true;
+  };
+  const auto long_max = [] {
+    return Fn(Call("Long_Max", Script_Call::Built_In, 700,
+                   Args(TArg{Expr(Long(3))}, TArg{Expr(Long(5))})));
+  };
+  std::vector<TCase> cases;
+  cases.push_back({"a built-in call", Script_Type::Long, Expr(long_max()), L(5), L(5)});
+  cases.push_back({"a sum with a call of another such function", Script_Type::Long,
+                   Expr(Fn(Call("G", Script_Call::Own_Function, 3)), Op(1), Long(2)), L(6), L(6)});
+  cases.push_back({"a text", Script_Type::String, Expr(Text("ab")), S("ab"), S("ab")});
+  cases.push_back({"a failed call", Script_Type::Long,
+                   Expr(Fn(Call("X", Script_Call::Own_Function, 9))), L(7), L(0)});
+  cases.push_back({"no result variable", 0, Expr(Long(1)), L(7), L(0)});
+  cases.push_back({"an error", Script_Type::Long,
+                   Expr(Fn(Call("Long_Divide", Script_Call::Built_In, 4,
+                                Args(TArg{Expr(Long(1))}, TArg{Expr(Long(0))})))),
+                   L(7), L(0), false});
+  for (TCase& c : cases) {
+    TScript_File built;
+    for (int i = 0; i < 2; ++i) Add_Global(built, Script_Type::Long);
+    const auto f = [] { return Expr(Fn(Call("F", Script_Call::Own_Function, 2))); };
+    Add_Function(built, "Main", 0, {}, {},
+                 Block(Set(Global(1), Expr(Long(7))), Set(Global(1), f()), Set(Global(2), f())));
+    Add_Function(built, "F", c.Result_Type, {{Script_Type::Long}}, {Script_Type::Long},
+                 Block(Return(std::move(c.Value))));
+    Add_Function(built, "G", Script_Type::Long, {}, {}, Block(Return(Expr(Long(4)))));
+    // Quietly the return's value skips the result variable; with debug
+    // lines it goes through it, and both leave the same slot table.
+    std::vector<std::vector<std::uint8_t>> tables;
+    for (const std::uint8_t level : {0, 1}) {
+      auto file = Run(built, level);
+      EXPECT_EQ(m_run_result, c.Ran_Well) << c.Name << " " << int(level);
+      EXPECT_EQ(Global_Value(*file, 1)->Get_Text(1), c.First.Get_Text(1))
+          << c.Name << " " << int(level);
+      EXPECT_EQ(Global_Value(*file, 2)->Get_Text(1), c.Second.Get_Text(1))
+          << c.Name << " " << int(level);
+      tables.push_back(Saved_Slots(file->Slots));
+    }
+    EXPECT_EQ(tables[0], tables[1]) << c.Name;
+  }
+}
+
+TEST_F(Script_Engine, Calls_Of_Script_Functions_Within_Expressions_And_Loops) {
+  struct TCase {
+    const char* Name;
+    TLine Line;
+    std::int32_t First;  // g1 after the line, 0 where only the two ways are compared
+    std::int32_t Second;
+  };
+  const auto call = [](int function, std::vector<TArg> args = {}) {
+    return Fn(Call("F" + std::to_string(function), Script_Call::Own_Function,
+                   std::uint16_t(function), std::move(args)));
+  };
+  const auto f = [&](TWord first, std::int32_t second) {
+    return call(2, Args(TArg{Expr(std::move(first))}, TArg{Expr(Long(second))}));
+  };
+  const auto inc = [&] { return call(3, Args(TArg{Expr(Var(Global(2))), true})); };
+  std::vector<TCase> cases;
+  cases.push_back({"by value and a literal",
+                   Set(Global(1), Expr(f(Var(Global(2)), 3), Op(1), f(Var(Global(2)), 4))), 47, 2});
+  cases.push_back({"by reference twice", Set(Global(1), Expr(inc(), Op(1), inc())), 7, 4});
+  cases.push_back({"a variable without cell",
+                   Set(Global(1), Expr(Long(1), Op(1), f(Var(Local(5, 1)), 1))), 0, 2});
+  cases.push_back({"a function already running", Set(Global(1), Expr(call(4))), 0, 2});
+  cases.push_back(
+      {"a function taking new slots between two calls",
+       Set(Global(1), Expr(f(Var(Global(2)), 1), Op(1), call(5), Op(1), f(Var(Global(2)), 2))), 48,
+       2});
+  // F6 fails after setting its local, which keeps its slot and value.
+  cases.push_back({"a variable of a function whose call failed",
+                   Set(Global(1), Expr(Long(1), Op(1), call(6), Op(1), Var(Local(6, 1)))), 10, 2});
+  cases.push_back(
+      {"in a loop",
+       Loop(Block(Set(Global(1), Expr(Var(Global(1)), Op(1), f(Var(Global(3)), 1))),
+                  Set(Global(3), Expr(Var(Global(3)), Op(1), Long(1))),
+                  Exit_When(Expr(Var(Global(3)), Op(Script_Operator::Greater_Equal), Long(3))))),
+       33, 2});
+  for (TCase& c : cases) {
+    TScript_File built;
+    const TScript_Constant two = L(2);
+    Add_Global(built, Script_Type::Long);
+    Add_Global(built, Script_Type::Long, &two);
+    Add_Global(built, Script_Type::Long);
+    Add_Function(built, "Main", 0, {}, {}, Block(std::move(c.Line)));
+    // F2(p1, p2) = p1 * 10 + p2; F3(p by reference): p := p + 1, gives p;
+    // F4 calls itself; F5 gives its local 5.
+    Add_Function(built, "F2", Script_Type::Long, {{Script_Type::Long}, {Script_Type::Long}}, {},
+                 Block(Return(Expr(Var(Param(2, 1)), Op(4), Long(10), Op(1), Var(Param(2, 2))))));
+    Add_Function(built, "F3", Script_Type::Long, {{Script_Type::Long, true}}, {},
+                 Block(Set(Param(3, 1), Expr(Var(Param(3, 1)), Op(1), Long(1))),
+                       Return(Expr(Var(Param(3, 1))))));
+    Add_Function(built, "F4", Script_Type::Long, {}, {},
+                 Block(Return(Expr(Long(1), Op(1), call(4)))));
+    Add_Function(built, "F5", Script_Type::Long, {}, {Script_Type::Long},
+                 Block(Set(Local(5, 1), Expr(Long(5))), Return(Expr(Var(Local(5, 1))))));
+    Add_Function(built, "F6", Script_Type::Long, {}, {Script_Type::Long},
+                 Block(Set(Local(6, 1), Expr(Long(9))), Set(Global(9), Expr(Long(1)))));
+    // Quietly the calls are made from the plans of the expressions and
+    // loops; with debug lines by their nodes.
+    std::vector<std::vector<std::uint8_t>> tables;
+    std::vector<std::string> values;
+    for (const std::uint8_t level : {0, 1}) {
+      auto file = Run(built, level);
+      EXPECT_TRUE(m_run_result) << c.Name << " " << int(level);
+      if (c.First != 0) EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), c.First) << c.Name;
+      EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), c.Second) << c.Name << " " << int(level);
+      values.push_back(Global_Value(*file, 1)->Get_Text(1));
+      tables.push_back(Saved_Slots(file->Slots));
+    }
+    EXPECT_EQ(values[0], values[1]) << c.Name;
+    EXPECT_EQ(tables[0], tables[1]) << c.Name;
+  }
+}
+
+TEST_F(Script_Engine, An_Expression_Reads_The_Cells_Of_Each_Activation) {
+  TScript_File built;
+  for (int i = 0; i < 4; ++i) Add_Global(built, Script_Type::Long);
+  const auto call = [](int function, std::vector<TArg> args = {}) {
+    return Call_Line(Call("F" + std::to_string(function), Script_Call::Own_Function,
+                          std::uint16_t(function), std::move(args)));
+  };
+  const auto by_reference = [](int global) { return Args(TArg{Expr(Var(Global(global))), true}); };
+  // F2(p by reference): p := p + 10 + 0, for g1 and then g2. F3 sets its
+  // local, calls F4, which copies that local into g4, and keeps g4 in g3;
+  // Main then calls F4 while F3 is not running.
+  Add_Function(built, "Main", 0, {}, {},
+               Block(Set(Global(1), Expr(Long(1))), Set(Global(2), Expr(Long(2))),
+                     call(2, by_reference(1)), call(2, by_reference(2)), call(3), call(4)));
+  Add_Function(built, "F2", 0, {{Script_Type::Long, true}}, {},
+               Block(Set(Param(2, 1), Expr(Var(Param(2, 1)), Op(1), Long(10), Op(1), Long(0)))));
+  Add_Function(
+      built, "F3", 0, {}, {Script_Type::Long},
+      Block(Set(Local(3, 1), Expr(Long(5))), call(4), Set(Global(3), Expr(Var(Global(4))))));
+  Add_Function(built, "F4", 0, {}, {},
+               Block(Set(Global(4), Expr(Var(Local(3, 1)), Op(1), Long(0), Op(1), Long(0)))));
+  std::vector<std::string> last;
+  for (const std::uint8_t level : {0, 1}) {
+    auto file = Run(built, level);
+    EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 11) << int(level);
+    EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 12) << int(level);
+    EXPECT_EQ(Global_Value(*file, 3)->Get_Long(), 5) << int(level);
+    last.push_back(Global_Value(*file, 4)->Get_Text(1));
+  }
+  EXPECT_EQ(last[0], last[1]);
+}
+
 TEST_F(Script_Engine, A_Failed_Activation_Keeps_Its_Slots_And_The_Next_One_Starts_Afresh) {
   TScript_File built;
   for (int i = 0; i < 3; ++i) Add_Global(built, Script_Type::Long);
