@@ -41,6 +41,33 @@ function(ovx_unity_groups target units)
   endif()
 endfunction()
 
+# Precompiled headers: the standard library headers most files include (and
+# GoogleTest's for the test programs) are parsed once per group of targets
+# that are compiled alike, and each unit of the group loads the result. A
+# group's first target makes the header; the others reuse it, so they must
+# share its compile flags and definitions. Configure with -DOVX_PCH=OFF to
+# parse them in every unit.
+option(OVX_PCH "Precompile the common standard library and GoogleTest headers" ON)
+set(OVX_PCH_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <cstdlib> <cstring>
+    <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string>
+    <string_view> <unordered_map> <utility> <vector>)
+
+# ovx_shared_pch(<target> <group> [<extra headers...>])
+# Compiles the target with the group's precompiled headers: the standard set
+# and the extra headers the group's first target names.
+function(ovx_shared_pch target group)
+  if(NOT OVX_PCH)
+    return()
+  endif()
+  get_property(first GLOBAL PROPERTY OVX_PCH_FIRST_${group})
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${target} PRIVATE ${OVX_PCH_HEADERS} ${ARGN})
+    set_property(GLOBAL PROPERTY OVX_PCH_FIRST_${group} ${target})
+  endif()
+endfunction()
+
 # ovx_fuzz_hooks(<target>)
 # With OVX_FUZZ, compiles the target with libFuzzer's coverage hooks only: the
 # test programs keep their own main, and each fuzz target adds libFuzzer's at
@@ -81,6 +108,11 @@ function(ovx_add_layer name)
       target_link_libraries(${name} PUBLIC ${lib})
     endif()
   endforeach()
+  if(A_FUZZED)
+    ovx_shared_pch(${name} fuzzed)
+  else()
+    ovx_shared_pch(${name} plain)
+  endif()
 endfunction()
 
 # ovx_check_no_includes(DIRS <folders...> FORBIDDEN <folders...>)
@@ -102,14 +134,15 @@ function(ovx_check_no_includes)
   endforeach()
 endfunction()
 
-# ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...> [UNITS <n>])
+# ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...> [UNITS <n>] [NO_PCH])
 # One GoogleTest program from every .cpp of tests/<folder>/, compiled in one
 # unity unit, or <n> for a large folder (the test files share GoogleTest's
 # and the fixtures' large headers, and unoptimised code repeats every inline
 # function it uses in each unit), registered with ctest as one test under the
-# label.
+# label. The programs share one set of precompiled headers; NO_PCH where a
+# program's libraries bring other definitions than the game's layers.
 function(ovx_add_test_folder folder)
-  cmake_parse_arguments(A "" "LABEL;UNITS" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "NO_PCH" "LABEL;UNITS" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -128,6 +161,9 @@ function(ovx_add_test_folder folder)
   # keeps the build's level): their long tables of checks then build in about
   # half the time.
   target_compile_options(${exe} PRIVATE -O0)
+  if(NOT A_NO_PCH)
+    ovx_shared_pch(${exe} tests <gtest/gtest.h>)
+  endif()
   set(libs)
   foreach(lib ${A_LIBS})
     if(TARGET ${lib} OR NOT lib MATCHES "^ovx_")
