@@ -69,10 +69,6 @@ double Real_Operation(std::uint16_t code, double a, double b) {
   }
 }
 
-std::string Blanks(int indent) {
-  return std::string(std::size_t(indent), ' ');
-}
-
 }  // namespace
 
 double Script_Power(double base, double exponent) {

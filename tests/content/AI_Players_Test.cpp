@@ -299,8 +299,9 @@ TEST_F(TAI_Players_Test, NoResearchShareGoesToAnAreaAtItsHighestLevel) {
     ASSERT_TRUE(Execute_Script_File(empire.Get_Ministers().Get_Main_Script_File(), n));
     EXPECT_EQ(research.Get_Total_Points_Allocated(), 100);
     for (int area = 1; area <= research.Get_Area_Count(); ++area)
-      if (research.Is_Area_Complete(area))
+      if (research.Is_Area_Complete(area)) {
         EXPECT_EQ(research.Get_Allocation(area), 0) << Get_Tech_Area(area)->Name;
+      }
   }
   EXPECT_GT(completed, 0);
 }

@@ -773,7 +773,9 @@ TEST_F(Script_Engine, Calls_Of_Script_Functions_Within_Expressions_And_Loops) {
     for (const std::uint8_t level : {0, 1}) {
       auto file = Run(built, level);
       EXPECT_TRUE(m_run_result) << c.Name << " " << int(level);
-      if (c.First != 0) EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), c.First) << c.Name;
+      if (c.First != 0) {
+        EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), c.First) << c.Name;
+      }
       EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), c.Second) << c.Name << " " << int(level);
       values.push_back(Global_Value(*file, 1)->Get_Text(1));
       tables.push_back(Saved_Slots(file->Slots));
