@@ -38,6 +38,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The reference start menu of the X sessions.
+void Read_Start_Menu(TPng_Picture& picture) {
+  std::string failure;
+  ASSERT_TRUE(Read_Png_File(std::string(OVX_SOURCE_DIR) + "/tests/session/golden/start_menu.png",
+                            picture, failure))
+      << failure;
+}
+
 struct Startup_Session : ::testing::Test {
   TX_Session_Display screen;  // its places are the screen's own
   Display* display = nullptr;
@@ -113,10 +121,7 @@ struct Startup_Session : ::testing::Test {
   void End_Intro(Window game, int game_x, int game_y) {
     Move(game_x + 1010, game_y + 10);
     TPng_Picture reference;
-    std::string failure;
-    ASSERT_TRUE(Read_Png_File(std::string(OVX_SOURCE_DIR) + "/tests/session/golden/start_menu.png",
-                              reference, failure))
-        << failure;
+    ASSERT_NO_FATAL_FAILURE(Read_Start_Menu(reference));
     const std::size_t frame = std::size_t(676) * 1024 + 216;
     for (int i = 0; i < 40; ++i) {
       screen.Key(XK_Shift_L);
@@ -222,10 +227,7 @@ TEST_F(Startup_Session, Closing_From_Outside_Shows_It_Again_And_Play_Opens_The_G
   // The start menu's picture at a point away from the pointer, the name
   // and the buttons.
   TPng_Picture start_menu;
-  std::string failure;
-  ASSERT_TRUE(Read_Png_File(std::string(OVX_SOURCE_DIR) + "/tests/session/golden/start_menu.png",
-                            start_menu, failure))
-      << failure;
+  ASSERT_NO_FATAL_FAILURE(Read_Start_Menu(start_menu));
   const std::size_t middle = std::size_t(150) * 1024 + 900;
   EXPECT_EQ(frame.Pixels[middle] & 0xFFFFFFu, start_menu.Pixels[middle] & 0xFFFFFFu);
   EXPECT_EQ(Stderr(), "") << "the display managers start without a report";
