@@ -51,15 +51,16 @@ constexpr png_uint_32 Png_Format_ARGB = PNG_FORMAT_BGRA;
 
 }  // namespace
 
-std::string Encode_Png(const TPng_Picture& picture) {
+std::string Encode_Png(const TPng_Picture& picture, TPng_Packing packing) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
+  if (packing == TPng_Packing::Fast) image.flags = PNG_IMAGE_FLAG_FAST;
   image.width = static_cast<png_uint_32>(picture.Width);
   image.height = static_cast<png_uint_32>(picture.Height);
   image.format = Png_Format_ARGB;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_get_memory_size(image, size, 0, picture.Pixels.data(), 0, nullptr))
-    return {};
+  // One pass into room for the largest stream the picture can make: asking
+  // libpng for the size first would deflate the picture twice.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string out(size, '\0');
   if (!png_image_write_to_memory(&image, out.data(), &size, 0, picture.Pixels.data(), 0, nullptr))
     return {};
@@ -67,11 +68,12 @@ std::string Encode_Png(const TPng_Picture& picture) {
   return out;
 }
 
-bool Write_Png_File(const std::string& real_path, const TPng_Picture& picture) {
+bool Write_Png_File(const std::string& real_path, const TPng_Picture& picture,
+                    TPng_Packing packing) {
   if (picture.Width <= 0 || picture.Height <= 0 ||
       picture.Pixels.size() != static_cast<std::size_t>(picture.Width) * picture.Height)
     return false;
-  const std::string bytes = Encode_Png(picture);
+  const std::string bytes = Encode_Png(picture, packing);
   if (bytes.empty()) return false;
   std::FILE* file = std::fopen(real_path.c_str(), "wb");
   if (!file) return false;

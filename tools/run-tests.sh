@@ -77,16 +77,16 @@ export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 # not follow them: the game's own thread-local data is static.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The X sessions mostly wait on their screens: each takes half a core, the
-# other tests, which compute, a whole one (tests/CMakeLists.txt), so twice as
-# many sessions as cores run at once; the longest tests start first (their
-# costs).
+# The X sessions mostly wait on their screens: each takes the quarters of a
+# core it keeps busy, the other tests, which compute, a whole core
+# (tests/CMakeLists.txt), so up to four sessions a core run at once; the
+# longest tests start first (their costs).
 resources=$PWD/$build/cores.json
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
-  $((jobs * 2)) >"$resources"
+  $((jobs * 4)) >"$resources"
 run_ctest() {
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure -j $((jobs * 2)) \
+    ctest --test-dir "$build" --output-on-failure -j $((jobs * 4)) \
     --resource-spec-file "$resources" "$@"
 }
 # A crash of the leak checker's own tracer is not a test's verdict: the tests

@@ -7,16 +7,31 @@
 
 namespace {
 
+// Either packing keeps every pixel; the fast one leaves every row
+// unfiltered, for the session scripts' own reader.
 TEST(Png_File, Round_Trip_Keeps_Every_Pixel) {
   TPng_Picture p;
   p.Width = 5;
   p.Height = 3;
   for (std::uint32_t i = 0; i < 15; ++i) p.Pixels.push_back(0x80000000u | i * 0x010305u);
-  TPng_Picture back;
-  std::string failure;
-  ASSERT_TRUE(Decode_Png(Encode_Png(p), back, failure)) << failure;
-  EXPECT_EQ(back.Width, 5);
-  EXPECT_EQ(back.Pixels, p.Pixels);
+  for (const TPng_Packing packing : {TPng_Packing::Small, TPng_Packing::Fast}) {
+    const std::string bytes = Encode_Png(p, packing);
+    TPng_Picture back;
+    std::string failure;
+    ASSERT_TRUE(Decode_Png(bytes, back, failure)) << failure;
+    EXPECT_EQ(back.Width, 5);
+    EXPECT_EQ(back.Pixels, p.Pixels);
+    if (packing != TPng_Packing::Fast) continue;
+    const std::size_t data = bytes.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    std::string rows(3 * (1 + 5 * 4), '\x7f');
+    uLongf size = static_cast<uLongf>(rows.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size,
+                         reinterpret_cast<const Bytef*>(bytes.data() + data + 4),
+                         static_cast<uLong>(bytes.size() - data - 4)),
+              Z_OK);
+    for (int y = 0; y < 3; ++y) EXPECT_EQ(rows[y * (1 + 5 * 4)], 0) << "row " << y;
+  }
 }
 
 // A PNG of the given header, extra chunks before the data and raw rows.

@@ -126,7 +126,7 @@ int Shot_Run(const TShot_Arguments& a) {
   bool shown = false;
   const TPng_Picture shot = Shot_Take(display, window, a, end, shown);
   XCloseDisplay(display);
-  if (shot.Pixels.empty() || !Write_Png_File(a.Output, shot)) {
+  if (shot.Pixels.empty() || !Write_Png_File(a.Output, shot, TPng_Packing::Fast)) {
     std::fprintf(stderr, "x_screenshot: %s cannot be written\n", a.Output.c_str());
     return 3;
   }
