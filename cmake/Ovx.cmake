@@ -171,6 +171,24 @@ function(ovx_add_test_folder folder)
     endif()
   endforeach()
   target_link_libraries(${exe} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The linker keeps the first copy it meets of each inline function that
+  # several objects hold, and the tests' unoptimised objects come first: the
+  # game's layers would then run the tests' copies of the standard library's
+  # string and container members. The layers the program links are read in
+  # whole ahead of its own objects, so that their optimised copies serve.
+  set(layers)
+  foreach(lib ${libs})
+    if(TARGET ${lib})
+      get_target_property(kind ${lib} TYPE)
+      if(kind STREQUAL "STATIC_LIBRARY")
+        list(APPEND layers $<TARGET_FILE:${lib}>)
+      endif()
+    endif()
+  endforeach()
+  if(layers)
+    list(JOIN layers " " layers)
+    target_link_options(${exe} PRIVATE "SHELL:-Wl,--whole-archive ${layers} -Wl,--no-whole-archive")
+  endif()
   if(TARGET ovx_content)
     add_dependencies(${exe} ovx_content)
   endif()
