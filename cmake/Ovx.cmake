@@ -161,6 +161,12 @@ function(ovx_add_test_folder folder)
   # keeps the build's level): their long tables of checks then build in about
   # half the time.
   target_compile_options(${exe} PRIVATE -O0)
+  # Nor do they carry UndefinedBehaviorSanitizer's checks, about a quarter
+  # of their build: the layers they drive keep both sanitizers, and with
+  # AddressSanitizer the tests' own memory faults still show.
+  if(OVX_SANITIZE OR OVX_FUZZ)
+    target_compile_options(${exe} PRIVATE -fno-sanitize=undefined)
+  endif()
   if(NOT A_NO_PCH)
     ovx_shared_pch(${exe} tests <gtest/gtest.h>)
   endif()
