@@ -195,12 +195,11 @@ class TScript_Formula_Plan::TBuilder {
            kind == TStep_Kind::Quick_Get;
   }
   // The cells whose first step in a pass fills them whole as its target, or
-  // clears them where it fails: a pass that reached that step leaves them
-  // as a clearing would, and no jump passes that step to a later one
-  // touching the cell. The others referring to them are the statement's
-  // end, which reads no cell, or the call that takes them as arguments
-  // after that step succeeded. Per cell, the number of its first step plus
-  // one, 0 for a cell that is not fresh.
+  // clears them where it fails, or fills them as its prefill's temporary: a pass that reached that
+  // step leaves them as a clearing would, and no jump passes that step to a later one touching the
+  // cell. The others referring to them are the statement's end, which reads no cell, or the call
+  // that takes them as arguments after that step succeeded. Per cell, the number of its first step
+  // plus one, 0 for a cell that is not fresh.
   std::vector<std::uint32_t> m_Fresh_Cells() const {
     const std::vector<TStep>& steps = m_plan.m_steps;
     const std::size_t count = m_plan.m_own_count;
@@ -218,9 +217,13 @@ class TScript_Formula_Plan::TBuilder {
     for (std::uint32_t cell = 1; cell <= count; ++cell) {
       if (!first[cell]) continue;
       const TStep& step = steps[first[cell] - 1];
-      if (m_Fills_Whole(step.Kind) && step.Target == cell && step.Temporary != cell &&
-          !m_Jumps_Past(first[cell] - 1, last[cell] - 1))
-        fresh[cell] = first[cell];
+      // A prefill copies the block's last right operand, which a step of
+      // the block set before in the pass, over the whole temporary.
+      const bool filled =
+          step.Kind == TStep_Kind::Prefill
+              ? step.Temporary == cell
+              : m_Fills_Whole(step.Kind) && step.Target == cell && step.Temporary != cell;
+      if (filled && !m_Jumps_Past(first[cell] - 1, last[cell] - 1)) fresh[cell] = first[cell];
     }
     return fresh;
   }
