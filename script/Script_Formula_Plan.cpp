@@ -768,6 +768,12 @@ namespace {
          Apply_Script_Long_Operator(code, left->Get_Long(), right->Get_Long(), cell);
 }
 
+// Whether the index (1-based) is one of the list's items: one unsigned
+// comparison, which takes an index of 0 or less for one far beyond the count.
+[[gnu::always_inline]] inline bool In_List(std::int32_t index, const TLongintList& list) {
+  return std::uint32_t(index) - 1u < std::uint32_t(list.Count());
+}
+
 }  // namespace
 
 // One run: the plan is busy, and on every way out its own cells are left
@@ -991,7 +997,7 @@ class TScript_Formula_Plan::TRun {
     TLongintList* list = arguments[0]->Edit_Long_List();
     if (!list || arguments[1]->Get_Type() != Script_Type::Long) return false;
     const std::int32_t index = arguments[1]->Get_Long();
-    if (index < 1 || index > list->Count()) return false;
+    if (!In_List(index, *list)) return false;
     if (step.Quick == TScript_Quick_BuiltIn::Long_List_Get) {
       Cell(step.Target).Set_Long(list->Items()[index - 1]);
       return true;
@@ -1012,7 +1018,7 @@ class TScript_Formula_Plan::TRun {
     const TLongintList* list = list_cell->Edit_Long_List();
     if (!list || index_cell->Get_Type() != Script_Type::Long) return false;
     const std::int32_t index = index_cell->Get_Long();
-    if (index < 1 || index > list->Count()) return false;
+    if (!In_List(index, *list)) return false;
     Cell(step.Target).Set_Long(list->Items()[index - 1]);
     return true;
   }
