@@ -999,12 +999,12 @@ class TScript_Formula_Plan::TRun {
     const std::int32_t index = arguments[1]->Get_Long();
     if (!In_List(index, *list)) return false;
     if (step.Quick == TScript_Quick_BuiltIn::Long_List_Get) {
-      Cell(step.Target).Set_Long(list->Items()[index - 1]);
+      Cell(step.Target).Renew_Long(list->Items()[index - 1]);
       return true;
     }
     if (arguments[2]->Get_Type() != Script_Type::Long) return false;
     list->Items()[index - 1] = arguments[2]->Get_Long();
-    Cell(step.Target).Set_Boolean(true);
+    Cell(step.Target).Renew_Boolean(true);
     return true;
   }
 
@@ -1019,7 +1019,7 @@ class TScript_Formula_Plan::TRun {
     if (!list || index_cell->Get_Type() != Script_Type::Long) return false;
     const std::int32_t index = index_cell->Get_Long();
     if (!In_List(index, *list)) return false;
-    Cell(step.Target).Set_Long(list->Items()[index - 1]);
+    Cell(step.Target).Renew_Long(list->Items()[index - 1]);
     return true;
   }
 

@@ -224,6 +224,25 @@ TEST_F(Script_Engine, A_Cell_Keeps_Only_The_Value_Of_Its_Type) {
       }
     }
   }
+  // Renewing a long or a Boolean, the same value again too, leaves every
+  // cell as setting it does.
+  for (const TScript_Constant& before : values) {
+    TScript_Constant renewed(before);
+    TScript_Constant set(before);
+    for (const std::int32_t n : {9, 9, 0}) {
+      renewed.Renew_Long(n);
+      set.Set_Long(n);
+      EXPECT_EQ(renewed.Get_Text(1), set.Get_Text(1)) << before.Get_Text(1);
+      renewed.Renew_Boolean(n != 0);
+      set.Set_Boolean(n != 0);
+      EXPECT_EQ(renewed.Get_Text(1), set.Get_Text(1)) << before.Get_Text(1);
+      EXPECT_EQ(renewed.Get_Long(), 0);
+      EXPECT_EQ(renewed.Get_String(), "");
+      EXPECT_EQ(renewed.Get_Long_List(), nullptr);
+    }
+    renewed.Renew_Long(4);
+    EXPECT_FALSE(renewed.Get_Boolean()) << before.Get_Text(1);
+  }
 }
 
 TEST_F(Script_Engine, A_Copied_List_Is_Independent_And_Keeps_Its_Own_Caption) {
