@@ -113,7 +113,7 @@ class TScript_File {
   void Count_Step() {
     if (--Steps_Left < 0) Budget_Used_Up();
   }
-  // Counts that many steps in a row, as as many Count_Step calls would: the
+  // Counts that many steps in a row, as that many Count_Step calls would: the
   // budget left never goes below none, so it ends one short when used up.
   void Count_Steps(int count) {
     Steps_Left -= count;
