@@ -113,6 +113,15 @@ class TScript_File {
   void Count_Step() {
     if (--Steps_Left < 0) Budget_Used_Up();
   }
+  // Counts that many steps in a row, as that many Count_Step calls would: the
+  // budget left never goes below none, so it ends one short when used up.
+  void Count_Steps(int count) {
+    Steps_Left -= count;
+    if (Steps_Left < 0) {
+      Steps_Left = -1;
+      Budget_Used_Up();
+    }
+  }
   [[noreturn]] static void Budget_Used_Up();
   [[noreturn]] static void Nested_Too_Deeply();
 

@@ -312,6 +312,11 @@ class TScript_FunctionDef {
   // variable, which keeps its default (all that a failed run leaves there).
   bool m_Run_Lone_Return(TScript_File& file, int indent, TScript_Constant& result, bool in_frame,
                          TScript_CodeReturn& lone);
+  // The same for a frame whose result is of a plain type, with the value
+  // evaluated straight into a result cell of type none: a cell of the
+  // caller's own, which no script reaches, left as none when the run fails.
+  bool m_Run_Lone_Return_Into(TScript_File& file, int indent, TScript_Constant& result,
+                              TScript_CodeReturn& lone);
   // The variables freed and the value handed out as the result.
   bool m_End(TScript_File& file, TScript_Constant& result, TScript_Constant* value, bool in_frame);
   // The variables given back by their declarations, and by the frame.
@@ -331,6 +336,9 @@ class TScript_FunctionDef {
   // frame is ready only between activations that ended well.
   std::uint64_t m_frame_stamp = 0;
   bool m_frame_ready = false;
+  // The body's lone return as the frame found it, when the function has a
+  // result of a plain type; nullptr otherwise.
+  TScript_CodeReturn* m_frame_lone = nullptr;
   bool m_running = false;
   TScript_Constant* m_result = nullptr;  // the result variable's cell while running
 };

@@ -91,6 +91,21 @@ class TScript_Constant {
     m_type = Script_Type::Real;
     m_real = value;
   }
+  // Set_Boolean and Set_Long for the plans' and operators' own results: a
+  // cell of the type has every other field empty already, and takes only
+  // the value.
+  [[gnu::always_inline]] void Renew_Boolean(bool value) {
+    if (m_type == Script_Type::Boolean)
+      m_boolean = value;
+    else
+      Set_Boolean(value);
+  }
+  [[gnu::always_inline]] void Renew_Long(std::int32_t value) {
+    if (m_type == Script_Type::Long)
+      m_long = value;
+    else
+      Set_Long(value);
+  }
   void Set_String(const std::string& value);
   void Set_Long_List(const TLongintList* list, const std::string& caption);
   void Set_String_List(const std::vector<std::string>* list, const std::string& caption);

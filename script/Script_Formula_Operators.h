@@ -46,32 +46,32 @@ template <typename T>
                                                               TScript_Constant& result) {
   switch (code) {
     case Script_Operator::Add:
-      result.Set_Long(Clamped_Script_Long(std::int64_t(a) + b));
+      result.Renew_Long(Clamped_Script_Long(std::int64_t(a) + b));
       return true;
     case Script_Operator::Subtract:
-      result.Set_Long(Clamped_Script_Long(std::int64_t(a) - b));
+      result.Renew_Long(Clamped_Script_Long(std::int64_t(a) - b));
       return true;
     case Script_Operator::Multiply:
-      result.Set_Long(Clamped_Script_Long(std::int64_t(a) * b));
+      result.Renew_Long(Clamped_Script_Long(std::int64_t(a) * b));
       return true;
     // Each comparison a case of its own, so that one jump reaches it.
     case Script_Operator::Equal:
-      result.Set_Boolean(a == b);
+      result.Renew_Boolean(a == b);
       return true;
     case Script_Operator::Not_Equal:
-      result.Set_Boolean(a != b);
+      result.Renew_Boolean(a != b);
       return true;
     case Script_Operator::Greater:
-      result.Set_Boolean(a > b);
+      result.Renew_Boolean(a > b);
       return true;
     case Script_Operator::Greater_Equal:
-      result.Set_Boolean(a >= b);
+      result.Renew_Boolean(a >= b);
       return true;
     case Script_Operator::Less:
-      result.Set_Boolean(a < b);
+      result.Renew_Boolean(a < b);
       return true;
     case Script_Operator::Less_Equal:
-      result.Set_Boolean(a <= b);
+      result.Renew_Boolean(a <= b);
       return true;
     default:
       return false;
@@ -83,16 +83,16 @@ template <typename T>
                                                                TScript_Constant& result) {
   switch (code) {
     case Script_Operator::And:
-      result.Set_Boolean(a && b);
+      result.Renew_Boolean(a && b);
       return true;
     case Script_Operator::Or:
-      result.Set_Boolean(a || b);
+      result.Renew_Boolean(a || b);
       return true;
     case Script_Operator::Xor:
-      result.Set_Boolean(a != b);
+      result.Renew_Boolean(a != b);
       return true;
     case Script_Operator::Not:
-      result.Set_Boolean(!b);
+      result.Renew_Boolean(!b);
       return true;
     default:
       return false;

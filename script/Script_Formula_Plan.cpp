@@ -181,41 +181,75 @@ class TScript_Formula_Plan::TBuilder {
         return false;
     }
   }
+  // Whether a step of the kind touches its target cell: a statement's end
+  // reads only the success, and an exit-unless only its temporary.
+  static bool m_Reads_Target(TStep_Kind kind) {
+    return kind != TStep_Kind::Statement_End && kind != TStep_Kind::Exit_Unless;
+  }
   // Whether a step of the kind that writes its target overwrites it whole
   // on its ordinary way and reads it before on no way but the slow one.
   static bool m_Fills_Whole(TStep_Kind kind) {
-    return kind == TStep_Kind::Binary || kind == TStep_Kind::Call ||
-           kind == TStep_Kind::Checked_Call || kind == TStep_Kind::Direct_Call ||
-           kind == TStep_Kind::Checked_Direct_Call || kind == TStep_Kind::Quick_Get;
+    return kind == TStep_Kind::Binary || kind == TStep_Kind::Leading_Binary ||
+           kind == TStep_Kind::Call || kind == TStep_Kind::Checked_Call ||
+           kind == TStep_Kind::Direct_Call || kind == TStep_Kind::Checked_Direct_Call ||
+           kind == TStep_Kind::Quick_Get;
   }
-  // The cells only one step touches, as its target filled whole; the others
-  // referring to them are the statement's end, which reads no cell, or the
-  // call that takes them as arguments after that step succeeded.
-  std::vector<std::uint8_t> m_Fresh_Cells() const {
+  // The cells whose first step in a pass fills them whole as its target, or
+  // clears them where it fails, or fills them as its prefill's temporary: a pass that reached that
+  // step leaves them as a clearing would, and no jump passes that step to a later one touching the
+  // cell. The others referring to them are the statement's end, which reads no cell, or the call
+  // that takes them as arguments after that step succeeded. Per cell, the number of its first step
+  // plus one, 0 for a cell that is not fresh.
+  std::vector<std::uint32_t> m_Fresh_Cells() const {
+    const std::vector<TStep>& steps = m_plan.m_steps;
     const std::size_t count = m_plan.m_own_count;
-    std::vector<std::uint32_t> touches(count + 1, 0);
-    std::vector<std::uint8_t> fresh(count + 1, 0);
-    for (const TStep& step : m_plan.m_steps) {
-      if (step.Kind != TStep_Kind::Statement_End) ++touches[step.Target];
-      ++touches[step.Temporary];
+    std::vector<std::uint32_t> first(count + 1, 0);
+    std::vector<std::uint32_t> last(count + 1, 0);
+    for (std::uint32_t n = 0; n < steps.size(); ++n) {
+      const TStep& step = steps[n];
+      for (const std::uint32_t cell :
+           {m_Reads_Target(step.Kind) ? step.Target : 0, step.Temporary}) {
+        if (!first[cell]) first[cell] = n + 1;
+        last[cell] = n + 1;
+      }
     }
-    for (const TStep& step : m_plan.m_steps)
-      if (m_Fills_Whole(step.Kind) && step.Target != Result_Cell && touches[step.Target] == 1 &&
-          step.Temporary != step.Target)
-        fresh[step.Target] = 1;
+    std::vector<std::uint32_t> fresh(count + 1, 0);
+    for (std::uint32_t cell = 1; cell <= count; ++cell) {
+      if (!first[cell]) continue;
+      const TStep& step = steps[first[cell] - 1];
+      // A prefill copies the block's last right operand, which a step of
+      // the block set before in the pass, over the whole temporary.
+      const bool filled =
+          step.Kind == TStep_Kind::Prefill
+              ? step.Temporary == cell
+              : m_Fills_Whole(step.Kind) && step.Target == cell && step.Temporary != cell;
+      if (filled && !m_Jumps_Past(first[cell] - 1, last[cell] - 1)) fresh[cell] = first[cell];
+    }
     return fresh;
+  }
+  // Whether a jump from a step before the one at from leads past it to a
+  // step up to the one at to.
+  bool m_Jumps_Past(std::uint32_t from, std::uint32_t to) const {
+    const std::vector<TStep>& steps = m_plan.m_steps;
+    for (std::uint32_t n = 0; n < from; ++n)
+      if (m_Jumps(steps[n].Kind) && steps[n].Jump > from && steps[n].Jump <= to) return true;
+    return false;
   }
   // The own cells that some step touches on its ordinary way, or a call
   // takes as a fixed argument, come first, then the fresh ones; those
   // touched only on a slow way, or by no step, after them.
   void m_Place_Own_Cells() {
     const std::size_t count = m_plan.m_own_count;
-    const std::vector<std::uint8_t> fresh = m_Fresh_Cells();
-    for (TStep& step : m_plan.m_steps) step.Fresh_Target = fresh[step.Target] != 0;
+    const std::vector<std::uint32_t> fresh = m_Fresh_Cells();
+    for (std::uint32_t n = 0; n < m_plan.m_steps.size(); ++n) {
+      TStep& step = m_plan.m_steps[n];
+      step.Fresh_Target = step.Target != Result_Cell && fresh[step.Target] == n + 1;
+    }
     std::vector<std::uint8_t> group(count + 1, 2);
-    for (const TStep& step : m_plan.m_steps)
-      for (const std::uint32_t cell : {step.Target, step.Temporary})
-        if (!m_Slow_Use(step, cell)) group[cell] = 0;
+    for (const TStep& step : m_plan.m_steps) {
+      if (m_Reads_Target(step.Kind) && !m_Slow_Use(step, step.Target)) group[step.Target] = 0;
+      if (!m_Slow_Use(step, step.Temporary)) group[step.Temporary] = 0;
+    }
     for (const auto& fixed : m_fixed_cells) group[fixed.second] = 0;
     for (std::size_t cell = 1; cell <= count; ++cell)
       if (fresh[cell]) group[cell] = 1;
@@ -734,6 +768,12 @@ namespace {
          Apply_Script_Long_Operator(code, left->Get_Long(), right->Get_Long(), cell);
 }
 
+// Whether the index (1-based) is one of the list's items: one unsigned
+// comparison, which takes an index of 0 or less for one far beyond the count.
+[[gnu::always_inline]] inline bool In_List(std::int32_t index, const TLongintList& list) {
+  return std::uint32_t(index) - 1u < std::uint32_t(list.Count());
+}
+
 }  // namespace
 
 // One run: the plan is busy, and on every way out its own cells are left
@@ -893,6 +933,7 @@ class TScript_Formula_Plan::TRun {
       TScript_Constant* cell = Variable_Cell(argument.Index);
       if (!cell) {
         if (!argument.By_Reference && !lean) Check_Depth();
+        Fresh_Target(step);
         return false;
       }
       if constexpr (Checked) misfit |= !((argument.Types >> cell->Get_Type()) & 1u);
@@ -940,8 +981,9 @@ class TScript_Formula_Plan::TRun {
   }
   // The function itself; false when there is none.
   [[gnu::always_inline]] bool Run_Function(const TStep& step) const {
+    TScript_Constant& target = Fresh_Target(step);
     if (!step.Function) return false;
-    Run_Script_BuiltIn(step.Function, Fresh_Target(step),
+    Run_Script_BuiltIn(step.Function, target,
                        std::span(m_plan.m_arguments.data() + step.Argument, step.Count));
     return true;
   }
@@ -955,14 +997,14 @@ class TScript_Formula_Plan::TRun {
     TLongintList* list = arguments[0]->Edit_Long_List();
     if (!list || arguments[1]->Get_Type() != Script_Type::Long) return false;
     const std::int32_t index = arguments[1]->Get_Long();
-    if (index < 1 || index > list->Count()) return false;
+    if (!In_List(index, *list)) return false;
     if (step.Quick == TScript_Quick_BuiltIn::Long_List_Get) {
-      Cell(step.Target).Set_Long(list->Items()[index - 1]);
+      Cell(step.Target).Renew_Long(list->Items()[index - 1]);
       return true;
     }
     if (arguments[2]->Get_Type() != Script_Type::Long) return false;
     list->Items()[index - 1] = arguments[2]->Get_Long();
-    Cell(step.Target).Set_Boolean(true);
+    Cell(step.Target).Renew_Boolean(true);
     return true;
   }
 
@@ -976,8 +1018,8 @@ class TScript_Formula_Plan::TRun {
     const TLongintList* list = list_cell->Edit_Long_List();
     if (!list || index_cell->Get_Type() != Script_Type::Long) return false;
     const std::int32_t index = index_cell->Get_Long();
-    if (index < 1 || index > list->Count()) return false;
-    Cell(step.Target).Set_Long(list->Items()[index - 1]);
+    if (!In_List(index, *list)) return false;
+    Cell(step.Target).Renew_Long(list->Items()[index - 1]);
     return true;
   }
 
@@ -1200,8 +1242,7 @@ next_pass:
   // As after a pass of the lines themselves: their cells are left cleared,
   // the pass and the first line (the first step) are counted.
   run.Clear_Pass_Cells();
-  file.Count_Step();
-  file.Count_Step();
+  file.Count_Steps(2);
   step = first;
   OVX_PLAN_NEXT_STEP;
 exit_unless:
@@ -1251,10 +1292,9 @@ set_binary_pass : {
     cell->Take(run.Cell(step->Target));
   }
   done = true;
-  if (step->Next_Line) file.Count_Step();
+  // The set's line end, then the pass and the first line.
   run.Clear_Pass_Cells();
-  file.Count_Step();
-  file.Count_Step();
+  file.Count_Steps(step->Next_Line ? 3 : 2);
   step = first;
   OVX_PLAN_NEXT_STEP;
 }

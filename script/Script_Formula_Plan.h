@@ -151,7 +151,7 @@ class TScript_Formula_Plan {
     TScript_BuiltIn Function = nullptr;
     const TScript_Variable* Variable = nullptr;  // the variable a set stores into
     std::uint32_t Variable_Index = 0;            // and its operand cell
-    bool Fresh_Target = false;  // a target that only this step touches, filled whole
+    bool Fresh_Target = false;                   // a target this step fills whole first in a pass
   };
   class TBuilder;
   class TRun;
@@ -182,9 +182,10 @@ class TScript_Formula_Plan {
   std::size_t m_slow_cells_from = 0;
   bool m_slow_cells_used = false;
   // The own cells before m_slow_cells_from and from here on are written
-  // first in a pass by the one step that fills them, whose ordinary way
+  // first in a pass by one step that fills them, whose ordinary way
   // overwrites them whole: a pass leaves them as they are, and that step's
-  // slow way clears the one it writes first, once any clearing has been.
+  // slow way, or its failure, clears the one it writes first, once any
+  // clearing has been.
   std::size_t m_fresh_cells_from = 0;
   bool m_cleared_once = false;
   // The operands' cells, by their index: 0 none, then the literals, and the

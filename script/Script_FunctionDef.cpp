@@ -148,6 +148,8 @@ void TScript_FunctionDef::m_Enter_Frame(std::span<TScript_Constant* const> argum
     std::span<TScript_Constant* const> arguments) {
   if (m_Frame_Ready(file, arguments)) {
     m_Enter_Frame(arguments);
+    if (m_frame_lone && result.Get_Type() == Script_Type::None && !file.Tracing())
+      return m_Run_Lone_Return_Into(file, indent, result, *m_frame_lone);
     return m_Run_Body(file, indent, result, true);
   }
   m_frame_ready = false;
@@ -182,6 +184,21 @@ bool TScript_FunctionDef::m_Run_Lone_Return(TScript_File& file, int indent,
   // The return fails where it has no result variable to store into.
   if (!Header.Result || !m_result) return false;
   return m_End(file, result, &value.Get(), in_frame);
+}
+
+bool TScript_FunctionDef::m_Run_Lone_Return_Into(TScript_File& file, int indent,
+                                                 TScript_Constant& result,
+                                                 TScript_CodeReturn& lone) {
+  {
+    TScript_Depth_Guard depth(file);
+    file.Count_Step();
+    if (!lone.Expression->Evaluate(file, indent, result)) {
+      result.Clear();
+      return false;
+    }
+  }
+  // Already in the result cell, which the frame's leaving leaves as it is.
+  return m_End(file, result, &result, true);
 }
 
 bool TScript_FunctionDef::m_End(TScript_File& file, TScript_Constant& result,
@@ -231,6 +248,7 @@ void TScript_FunctionDef::m_Remember_Frame(TScript_File& file) {
     return true;
   };
   m_frame_ready = false;
+  m_frame_lone = nullptr;
   if (Header.Result && !remember(*Header.Result)) return;
   for (const auto& parameter : Header.Parameters)
     if (!remember(*parameter)) return;
@@ -238,4 +256,5 @@ void TScript_FunctionDef::m_Remember_Frame(TScript_File& file) {
     if (!remember(*local)) return;
   m_frame_stamp = file.Slots.Stamp();
   m_frame_ready = true;
+  if (Header.Result && m_frame.front().Fresh_Type) m_frame_lone = Body.Lone_Return();
 }

@@ -224,6 +224,25 @@ TEST_F(Script_Engine, A_Cell_Keeps_Only_The_Value_Of_Its_Type) {
       }
     }
   }
+  // Renewing a long or a Boolean, the same value again too, leaves every
+  // cell as setting it does.
+  for (const TScript_Constant& before : values) {
+    TScript_Constant renewed(before);
+    TScript_Constant set(before);
+    for (const std::int32_t n : {9, 9, 0}) {
+      renewed.Renew_Long(n);
+      set.Set_Long(n);
+      EXPECT_EQ(renewed.Get_Text(1), set.Get_Text(1)) << before.Get_Text(1);
+      renewed.Renew_Boolean(n != 0);
+      set.Set_Boolean(n != 0);
+      EXPECT_EQ(renewed.Get_Text(1), set.Get_Text(1)) << before.Get_Text(1);
+      EXPECT_EQ(renewed.Get_Long(), 0);
+      EXPECT_EQ(renewed.Get_String(), "");
+      EXPECT_EQ(renewed.Get_Long_List(), nullptr);
+    }
+    renewed.Renew_Long(4);
+    EXPECT_FALSE(renewed.Get_Boolean()) << before.Get_Text(1);
+  }
 }
 
 TEST_F(Script_Engine, A_Copied_List_Is_Independent_And_Keeps_Its_Own_Caption) {
@@ -1181,6 +1200,20 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
        Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
              Exit_When(Expr(Op(9), Sub(Expr(g(1), Op(13), Long(1), Op(6),
                                             Sub(Expr(item(9, Expr(g(1))), Op(12), Long(4))))))))});
+  // A condition's leading pair of a text and a long in the first pass and
+  // of two longs after it, then the same with an item of a variable without
+  // cell first: a cell filled first in a pass is filled the slow way, or
+  // not at all, in some passes and the quick way in others.
+  cases.push_back(
+      {"a condition's leading pair of a text, then of longs",
+       Block(Exit_When(Expr(Op(9), Sub(Expr(g(3), Op(14), Long(3), Op(6),
+                                            Sub(Expr(item(5, Expr(g(1))), Op(12), Long(-1))))))),
+             Set(Global(3), Expr(g(1), Op(1), Long(1))),
+             Set(Global(1), Expr(g(1), Op(1), Long(1))))});
+  cases.push_back({"a condition's leading item of a variable without cell",
+                   Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
+                         Exit_When(Expr(Op(9), Sub(Expr(item(9, Expr(g(1))), Op(12), Long(4), Op(6),
+                                                        Sub(Expr(g(1), Op(14), Long(3))))))))});
   cases.push_back({"a failing argument before a computed one",
                    Block(Call_Line(built_in(504, Args(TArg{Expr(g(9)), true}, TArg{Expr(Long(1))},
                                                       TArg{Expr(g(1), Op(1), Long(1))}))),
