@@ -14,6 +14,7 @@ and a tile's own features fade to nothing before it. A tile is the plain field
 with its feature laid over, so it fits among plain tiles. Stars come from a
 fixed integer hash, so the same run always gives the same bytes.
 """
+import functools
 import math
 import os
 import sys
@@ -33,17 +34,31 @@ class StellarDataError(Exception):
     pass
 
 
+@functools.cache
+def grid_step(s, cell):
+    """The grid cell holding s, and the smoothed fraction of the way across it."""
+    g = s / cell
+    i = math.floor(g)
+    f = g - i
+    return i, f * f * (3 - 2 * f)
+
+
+@functools.cache
+def grid_value(seed, ix, iy):
+    """The noise value at one grid corner; every corner is shared by four cells."""
+    return unit(seed, ix, iy)
+
+
 def value_noise(x, y, cell, seed):
     """Smooth noise 0..1 over a grid of that cell size."""
-    gx, gy = x / cell, y / cell
-    ix, iy = math.floor(gx), math.floor(gy)
-    fx, fy = gx - ix, gy - iy
-    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    a, b = unit(seed, ix, iy), unit(seed, ix + 1, iy)
-    c, d = unit(seed, ix, iy + 1), unit(seed, ix + 1, iy + 1)
+    ix, fx = grid_step(x, cell)
+    iy, fy = grid_step(y, cell)
+    a, b = grid_value(seed, ix, iy), grid_value(seed, ix + 1, iy)
+    c, d = grid_value(seed, ix, iy + 1), grid_value(seed, ix + 1, iy + 1)
     return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy
 
 
+@functools.cache
 def edge_window(s, side):
     """0 at both edges, 1 over the middle, smooth between."""
     t = min(s + 0.5, side - 0.5 - s) / (side * 0.22)
@@ -67,9 +82,8 @@ class Field:
 
     def canvas(self):
         c = Canvas(self.side, self.side, (0, 0, 0))
-        for y, row in enumerate(self.rgb):
-            for x, p in enumerate(row):
-                c.put(x, y, tuple(max(0, min(255, int(v + 0.5))) for v in p))
+        c.data[:] = bytes(max(0, min(255, int(v + 0.5)))
+                          for row in self.rgb for p in row for v in p)
         return c
 
 
