@@ -3,6 +3,7 @@ in three colours, a cratered rocky planet, a banded gas giant and a cratered
 asteroid. They wrap round a globe (u round the equator, v pole to pole), so
 every pattern repeats across the left and right edges. A fixed integer hash
 drives every speck, so the same call always gives the same bytes."""
+import functools
 import math
 import os
 import sys
@@ -11,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from pixel_canvas import Canvas  # noqa: E402
 
 
+@functools.cache
 def hash01(x, y, seed):
     """A fixed value in 0..1 for a lattice point."""
     n = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
@@ -25,13 +27,17 @@ def noise(x, y, cells, seed, wrap):
     x0, y0 = int(math.floor(gx)), int(math.floor(gy))
     fx, fy = gx - x0, gy - y0
     fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    h = lambda i, j: hash01((x0 + i) % wrap, y0 + j, seed)  # noqa: E731
-    top = h(0, 0) + (h(1, 0) - h(0, 0)) * fx
-    bottom = h(0, 1) + (h(1, 1) - h(0, 1)) * fx
+    left, right = x0 % wrap, (x0 + 1) % wrap
+    top_left, bottom_left = hash01(left, y0, seed), hash01(left, y0 + 1, seed)
+    top = top_left + (hash01(right, y0, seed) - top_left) * fx
+    bottom = bottom_left + (hash01(right, y0 + 1, seed) - bottom_left) * fx
     return top + (bottom - top) * fy
 
 
+@functools.cache
 def layered(u, v, seed, octaves=4, cells=4):
+    """Octaves of noise summed; the road pieces and grounds ask for the same
+    points many times over, so each is worked out once."""
     total, weight, amount = 0.0, 0.0, 1.0
     for o in range(octaves):
         c = cells << o
@@ -43,14 +49,14 @@ def layered(u, v, seed, octaves=4, cells=4):
 
 def mix(a, b, t):
     t = min(max(t, 0.0), 1.0)
-    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+    return (int(round(a[0] + (b[0] - a[0]) * t)), int(round(a[1] + (b[1] - a[1]) * t)),
+            int(round(a[2] + (b[2] - a[2]) * t)))
 
 
 def paint(size, colour_at):
     c = Canvas(size, size)
-    for y in range(size):
-        for x in range(size):
-            c.put(x, y, colour_at(x / size, y / size))
+    c.data[:] = bytes(channel for y in range(size) for x in range(size)
+                      for channel in colour_at(x / size, y / size))
     return c
 
 
