@@ -16,6 +16,7 @@ come from hull_shapes.py; a model a class file names that no shape makes is
 an error. Files whose bytes would not change are left alone, so the same run
 always gives the same files with the same times.
 """
+import functools
 import glob
 import math
 import os
@@ -61,6 +62,7 @@ def class_values(path, key):
 
 # ---- Meshes ----
 
+@functools.cache
 def number(v):
     text = f"{v:.4f}"
     return "0.0000" if text == "-0.0000" else text
@@ -72,7 +74,7 @@ def normalised(v):
 
 
 def key_of(p):
-    return tuple(round(c, 5) for c in p)
+    return tuple(map(round, p, (5, 5, 5)))
 
 
 def planar_uv(p, radius):
@@ -176,6 +178,13 @@ def x_file(name, shape, materials, texture):
 
 # ---- The two kinds of model ----
 
+@functools.cache
+def drawn(drawing):
+    """The bytes of a texture drawing; the stellar and the combat models share
+    some textures, which are drawn once."""
+    return drawing()
+
+
 def write_stellar(content, run):
     folder = os.path.join(run, "pictures", "models")
     models, textures = set(), set()
@@ -194,7 +203,7 @@ def write_stellar(content, run):
     for texture in sorted(textures):
         if texture not in stellar_textures.TEXTURES:
             fail(f"no drawing makes the stellar texture {texture}")
-        write_if_changed(os.path.join(folder, texture), stellar_textures.TEXTURES[texture]())
+        write_if_changed(os.path.join(folder, texture), drawn(stellar_textures.TEXTURES[texture]))
 
 
 def picture_values(path):
@@ -234,8 +243,7 @@ def write_combat(content, run):
     for texture in sorted(textures):
         if texture not in drawings:
             fail(f"no drawing makes the combat texture {texture}")
-        made = drawings[texture]()
-        write_if_changed(os.path.join(folder, texture), made)
+        write_if_changed(os.path.join(folder, texture), drawn(drawings[texture]))
 
 
 def write_building_pictures(content, run):
