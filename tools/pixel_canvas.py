@@ -104,7 +104,10 @@ class Canvas:
 
     def span(self, y, first, last, colour):
         """Colours row y from column first to column last, both included."""
-        self.fill(first, y, last + 1 - first, 1, colour)
+        first, last = max(first, 0), min(last, self.width - 1)
+        if first <= last and 0 <= y < self.height:
+            i = (y * self.width + first) * 3
+            self.data[i:i + (last + 1 - first) * 3] = bytes(colour) * (last + 1 - first)
 
     def disc(self, cx2, cy2, r2, colour):
         """A filled disc; centre and radius are given doubled (half pixels).

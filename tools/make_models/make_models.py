@@ -73,7 +73,10 @@ def normalised(v):
     return (0.0, 0.0, 1.0) if n < 1e-12 else hull_shapes.scale(v, 1.0 / n)
 
 
+@functools.cache
 def key_of(p):
+    """The point rounded, so that corners a hair apart count as one; the
+    same points come back many times, so each is rounded once."""
     return tuple(map(round, p, (5, 5, 5)))
 
 
@@ -136,7 +139,7 @@ def mesh_of(shape):
 
 
 def vector_list(rows, width):
-    return [";".join(number(c) for c in row[:width]) + ";" + ("," if i + 1 < len(rows) else ";")
+    return [";".join(map(number, row[:width])) + ";" + ("," if i + 1 < len(rows) else ";")
             for i, row in enumerate(rows)]
 
 
