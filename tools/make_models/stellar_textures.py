@@ -20,17 +20,33 @@ def hash01(x, y, seed):
     return ((n ^ (n >> 16)) & 0xFFFF) / 65535.0
 
 
+@functools.cache
+def lattice_step(s, cells):
+    """The lattice cell holding s (0..1 across the texture) and the smoothed
+    fraction of the way across it; a texture's rows and columns repeat."""
+    g = s * cells
+    i = math.floor(g)
+    f = g - i
+    return i, f * f * (3 - 2 * f)
+
+
+@functools.cache
+def cell_corners(x0, y0, seed, wrap):
+    """The lattice values at a cell's four corners: top left, top right,
+    bottom left, bottom right."""
+    left, right = x0 % wrap, (x0 + 1) % wrap
+    return (hash01(left, y0, seed), hash01(right, y0, seed), hash01(left, y0 + 1, seed),
+            hash01(right, y0 + 1, seed))
+
+
 def noise(x, y, cells, seed, wrap):
     """Smooth value noise at (x, y) in 0..1 over a lattice of cells, repeating
     every wrap cells across."""
-    gx, gy = x * cells, y * cells
-    x0, y0 = int(math.floor(gx)), int(math.floor(gy))
-    fx, fy = gx - x0, gy - y0
-    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    left, right = x0 % wrap, (x0 + 1) % wrap
-    top_left, bottom_left = hash01(left, y0, seed), hash01(left, y0 + 1, seed)
-    top = top_left + (hash01(right, y0, seed) - top_left) * fx
-    bottom = bottom_left + (hash01(right, y0 + 1, seed) - bottom_left) * fx
+    x0, fx = lattice_step(x, cells)
+    y0, fy = lattice_step(y, cells)
+    top_left, top_right, bottom_left, bottom_right = cell_corners(x0, y0, seed, wrap)
+    top = top_left + (top_right - top_left) * fx
+    bottom = bottom_left + (bottom_right - bottom_left) * fx
     return top + (bottom - top) * fy
 
 
