@@ -3,6 +3,7 @@
 #include "tools/make_sounds/Synth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace synth {
@@ -193,8 +194,31 @@ TBuffer::TBuffer(int rate, double seconds, bool stereo, bool circular)
       m_left(Synth_Frames(seconds, rate), 0.0),
       m_right(stereo ? m_left.size() : 0, 0.0) {}
 
+namespace {
+
+// Every field of a tone but its start and pan, as bits: the tones that agree
+// on them render to the same samples.
+std::vector<std::uint64_t> Synth_Tone_Key(const TTone& tone) {
+  static_assert(sizeof(TTone) == 21 * sizeof(double), "a new field of TTone belongs in its key");
+  const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  return {bits(tone.Length),         bits(tone.Frequency),
+          bits(tone.Frequency_End),  static_cast<std::uint64_t>(tone.Wave),
+          bits(tone.Amplitude),      bits(tone.Envelope.Attack),
+          bits(tone.Envelope.Decay), bits(tone.Envelope.Release),
+          bits(tone.Vibrato_Rate),   bits(tone.Vibrato_Depth),
+          bits(tone.Fm_Ratio),       bits(tone.Fm_Index),
+          bits(tone.Fm_Index_End),   static_cast<std::uint64_t>(tone.Voices),
+          bits(tone.Detune_Cents),   static_cast<std::uint64_t>(tone.Filter),
+          bits(tone.Cutoff),         bits(tone.Cutoff_End),
+          bits(tone.Resonance)};
+}
+
+}  // namespace
+
 void TBuffer::Add(const TTone& tone) {
-  Mix(Render_Tone(tone, m_rate), tone.Start, tone.Pan);
+  auto [rendered, fresh] = m_rendered.try_emplace(Synth_Tone_Key(tone));
+  if (fresh) rendered->second = Render_Tone(tone, m_rate);
+  Mix(rendered->second, tone.Start, tone.Pan);
 }
 
 void TBuffer::Add(const TNoise& noise) {
