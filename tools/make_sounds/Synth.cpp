@@ -246,6 +246,7 @@ void TBuffer::Mix(const std::vector<double>& samples, double start, double pan) 
 
 void TBuffer::Add_Echo(double delay, double feedback, double level) {
   const std::size_t frames = Frames();
+  if (frames == 0) return;
   const int channels = m_stereo ? 2 : 1;
   for (int c = 0; c < channels; ++c) {
     std::vector<double>& channel = c == 0 ? m_left : m_right;
@@ -255,13 +256,13 @@ void TBuffer::Add_Echo(double delay, double feedback, double level) {
     double gain = level;
     for (std::size_t shift = step; gain > 1e-4; shift += step, gain *= feedback) {
       if (!m_circular && shift >= frames) break;
-      for (std::size_t i = 0; i < frames; ++i) {
-        if (m_circular) {
-          channel[(i + shift) % frames] += dry[i] * gain;
-        } else if (i + shift < frames) {
-          channel[i + shift] += dry[i] * gain;
-        }
-      }
+      // The dry samples land shift frames on; on a circular buffer the tail
+      // that passes the end comes in again at the start.
+      const std::size_t offset = shift % frames;
+      std::size_t i = 0;
+      for (; i + offset < frames; ++i) channel[i + offset] += dry[i] * gain;
+      if (!m_circular) continue;
+      for (; i < frames; ++i) channel[i + offset - frames] += dry[i] * gain;
     }
   }
 }
