@@ -44,18 +44,23 @@ def grid_step(s, cell):
 
 
 @functools.cache
-def grid_value(seed, ix, iy):
-    """The noise value at one grid corner; every corner is shared by four cells."""
-    return unit(seed, ix, iy)
+def grid_row(seed, iy, count):
+    """The noise values at the first count corners of grid row iy."""
+    return tuple(unit(seed, ix, iy) for ix in range(count))
 
 
-def value_noise(x, y, cell, seed):
-    """Smooth noise 0..1 over a grid of that cell size."""
-    ix, fx = grid_step(x, cell)
+def noise_row(y, side, cell, seed):
+    """Smooth noise 0..1 over a grid of that cell size, along row y from
+    x = 0 to side - 1: the row's grid corners are worked out once."""
     iy, fy = grid_step(y, cell)
-    a, b = grid_value(seed, ix, iy), grid_value(seed, ix + 1, iy)
-    c, d = grid_value(seed, ix, iy + 1), grid_value(seed, ix + 1, iy + 1)
-    return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy
+    columns = [grid_step(x, cell) for x in range(side)]
+    count = columns[-1][0] + 2
+    top, bottom = grid_row(seed, iy, count), grid_row(seed, iy + 1, count)
+    row = []
+    for ix, fx in columns:
+        a, b, c, d = top[ix], top[ix + 1], bottom[ix], bottom[ix + 1]
+        row.append((a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy)
+    return row
 
 
 @functools.cache
@@ -102,13 +107,14 @@ def draw_band(field, seed, strength, colour, width):
     side = field.side
     for y in range(side):
         wy = edge_window(y, side)
+        coarse, fine = noise_row(y, side, side / 8, seed), noise_row(y, side, side / 24, seed + 1)
         for x in range(side):
             w = edge_window(x, side) * wy
             if w <= 0:
                 continue
             d = ((x - y) + 0.1 * side * math.sin(math.pi * (x + y) / side)) / (side * width)
             band = math.exp(-d * d)
-            n = 0.6 * value_noise(x, y, side / 8, seed) + 0.4 * value_noise(x, y, side / 24, seed + 1)
+            n = 0.6 * coarse[x] + 0.4 * fine[x]
             amount = strength * w * band * (0.35 + n)
             field.add(x, y, colour, amount)
 
@@ -166,14 +172,14 @@ def draw_cloud(field, seed, colour, strength, dark):
     side = field.side
     for y in range(side):
         wy = edge_window(y, side)
+        coarse, fine = noise_row(y, side, side / 6, seed), noise_row(y, side, side / 18, seed + 1)
         for x in range(side):
             w = edge_window(x, side) * wy
             if w <= 0:
                 continue
             dx, dy = (x - side / 2) / (side * 0.3), (y - side / 2) / (side * 0.26)
             shape = math.exp(-(dx * dx + dy * dy))
-            n = 0.55 * value_noise(x, y, side / 6, seed) + 0.45 * value_noise(x, y, side / 18,
-                                                                              seed + 1)
+            n = 0.55 * coarse[x] + 0.45 * fine[x]
             amount = w * shape * max(0.0, n * 1.6 - 0.35)
             p = field.rgb[y][x]
             if dark:
