@@ -78,9 +78,9 @@ class Canvas:
         if x1 <= x0:
             return
         run = bytes(colour) * (x1 - x0)
-        for row in range(y0, y1):
-            i = (row * self.width + x0) * 3
-            self.data[i:i + len(run)] = run
+        size, stride = len(run), self.width * 3
+        for i in range((y0 * self.width + x0) * 3, y1 * stride, stride):
+            self.data[i:i + size] = run
 
     def frame(self, x, y, w, h, colour, thickness=1):
         for t in range(thickness):
@@ -158,15 +158,15 @@ class Canvas:
 
     def polygon(self, points, colour):
         """Fills a polygon by the even-odd rule, sampling pixel centres."""
+        # The edges that are not level, in half pixels: the y of both ends,
+        # the x of the first and how far x goes from it to the second.
+        edges = [(2 * ay, 2 * by, 2 * ax, 2 * bx - 2 * ax)
+                 for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]) if ay != by]
         ys = [p[1] for p in points]
-        for y in range(min(ys), max(ys) + 1):
+        for y in range(max(min(ys), 0), min(max(ys), self.height - 1) + 1):
             cy = 2 * y + 1
-            xs = []
-            for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
-                ay2, by2 = 2 * ay, 2 * by
-                if (ay2 <= cy < by2) or (by2 <= cy < ay2):
-                    xs.append(2 * ax + (cy - ay2) * (2 * bx - 2 * ax) // (by2 - ay2))
-            xs.sort()
+            xs = sorted(ax2 + (cy - ay2) * dx2 // (by2 - ay2) for ay2, by2, ax2, dx2 in edges
+                        if (ay2 <= cy < by2) or (by2 <= cy < ay2))
             for a, b in zip(xs[::2], xs[1::2]):
                 self.span(y, (a + 1) // 2, (b + 1) // 2 - 1, colour)
 
