@@ -62,7 +62,7 @@ def class_values(path, key):
 
 # ---- Meshes ----
 
-@functools.cache
+@functools.lru_cache(maxsize=1 << 14)
 def number(v):
     text = f"{v:.4f}"
     return "0.0000" if text == "-0.0000" else text
@@ -73,10 +73,10 @@ def normalised(v):
     return (0.0, 0.0, 1.0) if n < 1e-12 else hull_shapes.scale(v, 1.0 / n)
 
 
-@functools.cache
+@functools.lru_cache(maxsize=1 << 14)
 def key_of(p):
-    """The point rounded, so that corners a hair apart count as one; the
-    same points come back many times, so each is rounded once."""
+    """The point rounded, so that corners a hair apart count as one; a mesh
+    asks for its points many times over, so the latest are kept."""
     return tuple(map(round, p, (5, 5, 5)))
 
 

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from pixel_canvas import Canvas  # noqa: E402
 
 
-@functools.cache
+@functools.lru_cache(maxsize=1 << 14)
 def hash01(x, y, seed):
     """A fixed value in 0..1 for a lattice point."""
     n = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
@@ -30,7 +30,7 @@ def lattice_step(s, cells):
     return i, f * f * (3 - 2 * f)
 
 
-@functools.cache
+@functools.lru_cache(maxsize=1 << 12)
 def cell_corners(x0, y0, seed, wrap):
     """The lattice values at a cell's four corners: top left, top right,
     bottom left, bottom right."""
@@ -50,10 +50,10 @@ def noise(x, y, cells, seed, wrap):
     return top + (bottom - top) * fy
 
 
-@functools.cache
+@functools.lru_cache(maxsize=1 << 15)
 def layered(u, v, seed, octaves=4, cells=4):
-    """Octaves of noise summed; the road pieces and grounds ask for the same
-    points many times over, so each is worked out once."""
+    """Octaves of noise summed. A ground and its border, and the road pieces,
+    come one after another and share points, so the latest points are kept."""
     total, weight, amount = 0.0, 0.0, 1.0
     for o in range(octaves):
         c = cells << o
@@ -98,11 +98,17 @@ def crater_shade(u, v, holes):
     return shade
 
 
+@functools.cache
+def star_pattern(u, v):
+    """The mottle of a star's surface, which every star shows in its colours."""
+    n = layered(u, v, 11, 5, 8)
+    cells = noise(u, v, 32, 5, 32)
+    return n * 0.7 + cells * 0.3
+
+
 def star(hot, mid, dark):
     def colour(u, v):
-        n = layered(u, v, 11, 5, 8)
-        cells = noise(u, v, 32, 5, 32)
-        t = n * 0.7 + cells * 0.3
+        t = star_pattern(u, v)
         base = mix(dark, mid, t * 1.4) if t < 0.55 else mix(mid, hot, (t - 0.55) * 2.5)
         return base
     return lambda: paint(128, colour).bmp()
