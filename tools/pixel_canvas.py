@@ -1,6 +1,7 @@
 """A small RGB drawing surface for the picture generators: rectangles, discs,
 rings, lines, polygons, a 5 x 7 pixel font and a 24-bit BMP writer. Every
 drawing is integer arithmetic, so the same calls always give the same bytes."""
+import math
 import os
 import struct
 
@@ -77,9 +78,9 @@ class Canvas:
         if x1 <= x0:
             return
         run = bytes(colour) * (x1 - x0)
-        for row in range(y0, y1):
-            i = (row * self.width + x0) * 3
-            self.data[i:i + len(run)] = run
+        size, stride = len(run), self.width * 3
+        for i in range((y0 * self.width + x0) * 3, y1 * stride, stride):
+            self.data[i:i + size] = run
 
     def frame(self, x, y, w, h, colour, thickness=1):
         for t in range(thickness):
@@ -101,22 +102,43 @@ class Canvas:
             mix = tuple(top[c] + (bottom[c] - top[c]) * row // max(h - 1, 1) for c in range(3))
             self.fill(x, y + row, w, 1, mix)
 
+    def span(self, y, first, last, colour):
+        """Colours row y from column first to column last, both included."""
+        first, last = max(first, 0), min(last, self.width - 1)
+        if first <= last and 0 <= y < self.height:
+            i = (y * self.width + first) * 3
+            self.data[i:i + (last + 1 - first) * 3] = bytes(colour) * (last + 1 - first)
+
     def disc(self, cx2, cy2, r2, colour):
-        """A filled disc; centre and radius are given doubled (half pixels)."""
+        """A filled disc; centre and radius are given doubled (half pixels).
+        A pixel is in when its centre is: each row is one span."""
+        left, right = (cx2 - r2) // 2 - 1, (cx2 + r2) // 2 + 1
         for y in range((cy2 - r2) // 2 - 1, (cy2 + r2) // 2 + 2):
-            for x in range((cx2 - r2) // 2 - 1, (cx2 + r2) // 2 + 2):
-                dx, dy = 2 * x + 1 - cx2, 2 * y + 1 - cy2
-                if dx * dx + dy * dy <= r2 * r2:
-                    self.put(x, y, colour)
+            dy = 2 * y + 1 - cy2
+            room = r2 * r2 - dy * dy
+            if room >= 0:
+                first, last = centres_within(cx2, math.isqrt(room))
+                self.span(y, max(first, left), min(last, right), colour)
 
     def ring(self, cx2, cy2, r2, width2, colour):
+        """The pixels whose centres lie farther than r2 - width2 and at most
+        r2 from the centre (all doubled): a row's span with a gap cut out."""
         inner = max(r2 - width2, 0)
+        left, right = (cx2 - r2) // 2 - 1, (cx2 + r2) // 2 + 1
         for y in range((cy2 - r2) // 2 - 1, (cy2 + r2) // 2 + 2):
-            for x in range((cx2 - r2) // 2 - 1, (cx2 + r2) // 2 + 2):
-                dx, dy = 2 * x + 1 - cx2, 2 * y + 1 - cy2
-                d = dx * dx + dy * dy
-                if inner * inner < d <= r2 * r2:
-                    self.put(x, y, colour)
+            dy = 2 * y + 1 - cy2
+            room = r2 * r2 - dy * dy
+            if room < 0:
+                continue
+            first, last = centres_within(cx2, math.isqrt(room))
+            first, last = max(first, left), min(last, right)
+            hole = inner * inner - dy * dy
+            if hole < 0:
+                self.span(y, first, last, colour)
+                continue
+            gap_first, gap_last = centres_within(cx2, math.isqrt(hole))
+            self.span(y, first, min(last, gap_first - 1), colour)
+            self.span(y, max(first, gap_last + 1), last, colour)
 
     def line(self, x0, y0, x1, y1, colour, thickness=1):
         dx, dy = abs(x1 - x0), -abs(y1 - y0)
@@ -136,18 +158,17 @@ class Canvas:
 
     def polygon(self, points, colour):
         """Fills a polygon by the even-odd rule, sampling pixel centres."""
+        # The edges that are not level, in half pixels: the y of both ends,
+        # the x of the first and how far x goes from it to the second.
+        edges = [(2 * ay, 2 * by, 2 * ax, 2 * bx - 2 * ax)
+                 for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]) if ay != by]
         ys = [p[1] for p in points]
-        for y in range(min(ys), max(ys) + 1):
+        for y in range(max(min(ys), 0), min(max(ys), self.height - 1) + 1):
             cy = 2 * y + 1
-            xs = []
-            for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
-                ay2, by2 = 2 * ay, 2 * by
-                if (ay2 <= cy < by2) or (by2 <= cy < ay2):
-                    xs.append(2 * ax + (cy - ay2) * (2 * bx - 2 * ax) // (by2 - ay2))
-            xs.sort()
+            xs = sorted(ax2 + (cy - ay2) * dx2 // (by2 - ay2) for ay2, by2, ax2, dx2 in edges
+                        if (ay2 <= cy < by2) or (by2 <= cy < ay2))
             for a, b in zip(xs[::2], xs[1::2]):
-                for x in range((a + 1) // 2, (b + 1) // 2):
-                    self.put(x, y, colour)
+                self.span(y, (a + 1) // 2, (b + 1) // 2 - 1, colour)
 
     def text(self, x, y, words, colour, scale=1):
         """Writes upper-case words in the 5 x 7 font; 6 pixels a letter per scale."""
@@ -166,16 +187,21 @@ class Canvas:
         """The picture as a 24-bit bottom-up Windows bitmap."""
         row_size = (self.width * 3 + 3) // 4 * 4
         pad = bytes(row_size - self.width * 3)
-        rows = []
-        for y in range(self.height - 1, -1, -1):
-            row = bytearray(self.data[y * self.width * 3:(y + 1) * self.width * 3])
-            row[0::3], row[2::3] = row[2::3], row[0::3]
-            rows.append(bytes(row) + pad)
-        body = b"".join(rows)
+        bgr = bytearray(self.data)
+        bgr[0::3], bgr[2::3] = self.data[2::3], self.data[0::3]
+        stride = self.width * 3
+        body = b"".join(bgr[y * stride:(y + 1) * stride] + pad
+                        for y in range(self.height - 1, -1, -1))
         header = struct.pack("<2sIHHI", b"BM", 54 + len(body), 0, 0, 54)
         info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(body), 2835,
                            2835, 0, 0)
         return header + info + body
+
+
+def centres_within(c2, reach2):
+    """The first and last column whose pixel centre lies at most reach2 from
+    c2 (both doubled, half pixels): |2x + 1 - c2| <= reach2."""
+    return (c2 - reach2) // 2, (c2 + reach2 - 1) // 2
 
 
 def hash32(*values):

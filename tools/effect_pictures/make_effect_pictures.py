@@ -12,6 +12,7 @@ is transparent for effects; a one-pixel black border keeps neighbouring frames
 apart when the texture is filtered. Everything is computed from fixed
 formulas and a fixed integer hash, so the same run always gives the same bytes.
 """
+import functools
 import glob
 import math
 import os
@@ -184,6 +185,7 @@ def check_no_overlap(path, picture, cells):
 
 # ---- Noise ---------------------------------------------------------------
 
+@functools.cache
 def hash01(ix, iy, seed):
     h = (ix * 374761393 + iy * 668265263 + seed * 2246822519) & 0xFFFFFFFF
     h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
@@ -194,8 +196,9 @@ def value_noise(x, y, seed):
     ix, iy = math.floor(x), math.floor(y)
     fx, fy = x - ix, y - iy
     sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    a = hash01(ix, iy, seed) + (hash01(ix + 1, iy, seed) - hash01(ix, iy, seed)) * sx
-    b = hash01(ix, iy + 1, seed) + (hash01(ix + 1, iy + 1, seed) - hash01(ix, iy + 1, seed)) * sx
+    top, bottom = hash01(ix, iy, seed), hash01(ix, iy + 1, seed)
+    a = top + (hash01(ix + 1, iy, seed) - top) * sx
+    b = bottom + (hash01(ix + 1, iy + 1, seed) - bottom) * sx
     return a + (b - a) * sy
 
 
@@ -407,7 +410,8 @@ def status_icon(x, y, _t, colour):
 
 def tinted(g, colour, core=0.0):
     """Colour times g, whitened towards the centre by core."""
-    return tuple(clamp(g * c + core) for c in colour)
+    red, green, blue = colour
+    return clamp(g * red + core), clamp(g * green + core), clamp(g * blue + core)
 
 
 def beam(x, y, t, colour):
@@ -463,20 +467,31 @@ def shield_hit(x, y, t, colour):
     return tinted(g, colour, flash * 0.6)
 
 
+# The impact's sparks: the angle each flies at and how far it gets of its reach.
+SPARKS = [(2 * math.pi * hash01(k, 1, 31), 0.6 + 0.4 * hash01(k, 2, 31)) for k in range(9)]
+
+
 def impact(x, y, t, colour):
     """A hit: a hot flash that bursts into sparks flying outward and fading."""
+    g, core = impact_light(x, y, t)
+    return tinted(g, colour, core)
+
+
+@functools.cache
+def impact_light(x, y, t):
+    """The impact's brightness and white core at one point: every colour's
+    impact has the same frames, so each point is worked out once."""
     d = math.hypot(x, y)
     angle = math.atan2(y, x)
     fade = 1 - 0.85 * t
     flash = math.exp(-d * d / (0.04 + 0.3 * t)) * fade ** 1.5
     sparks = 0.0
-    for k in range(9):
-        a = 2 * math.pi * hash01(k, 1, 31)
-        reach = 0.25 + 0.7 * t * (0.6 + 0.4 * hash01(k, 2, 31))
+    for a, share in SPARKS:
+        reach = 0.25 + 0.7 * t * share
         da = math.atan2(math.sin(angle - a), math.cos(angle - a))
         sparks += math.exp(-(da / 0.08) ** 2) * math.exp(-((d - reach) / 0.07) ** 2)
     g = (flash * 1.3 + sparks * fade * 0.9) * window(d)
-    return tinted(g, colour, flash * 0.7)
+    return g, flash * 0.7
 
 
 def fireball(x, y, t, _colour):
@@ -566,7 +581,7 @@ DRAWINGS = {f.__name__: f for f in (impact, fireball, flames, smoke, dust, comba
 # ---- Pictures ------------------------------------------------------------
 
 def to_byte(v):
-    b = int(clamp(v) * 255 + 0.5)
+    b = int((0.0 if v < 0 else 1.0 if v > 1 else v) * 255 + 0.5)
     return 0 if b < BLACK_CUT else b
 
 
@@ -602,9 +617,7 @@ def main(argv):
         width, height, drawing, *colour = PICTURES[picture]
         rows = draw_picture(width, height, drawing, colour[0] if colour else None, cells)
         canvas = Canvas(width, height, (0, 0, 0))
-        for y, row in enumerate(rows):
-            for x, rgb in enumerate(row):
-                canvas.put(x, y, rgb)
+        canvas.data[:] = bytes(v for row in rows for rgb in row for v in rgb)
         write_if_changed(os.path.join(output_folder, picture), canvas.bmp())
     return 0
 

@@ -16,6 +16,7 @@ come from hull_shapes.py; a model a class file names that no shape makes is
 an error. Files whose bytes would not change are left alone, so the same run
 always gives the same files with the same times.
 """
+import functools
 import glob
 import math
 import os
@@ -61,6 +62,7 @@ def class_values(path, key):
 
 # ---- Meshes ----
 
+@functools.lru_cache(maxsize=1 << 14)
 def number(v):
     text = f"{v:.4f}"
     return "0.0000" if text == "-0.0000" else text
@@ -71,8 +73,11 @@ def normalised(v):
     return (0.0, 0.0, 1.0) if n < 1e-12 else hull_shapes.scale(v, 1.0 / n)
 
 
+@functools.lru_cache(maxsize=1 << 14)
 def key_of(p):
-    return tuple(round(c, 5) for c in p)
+    """The point rounded, so that corners a hair apart count as one; a mesh
+    asks for its points many times over, so the latest are kept."""
+    return tuple(map(round, p, (5, 5, 5)))
 
 
 def planar_uv(p, radius):
@@ -134,7 +139,7 @@ def mesh_of(shape):
 
 
 def vector_list(rows, width):
-    return [";".join(number(c) for c in row[:width]) + ";" + ("," if i + 1 < len(rows) else ";")
+    return [";".join(map(number, row[:width])) + ";" + ("," if i + 1 < len(rows) else ";")
             for i, row in enumerate(rows)]
 
 
@@ -176,6 +181,13 @@ def x_file(name, shape, materials, texture):
 
 # ---- The two kinds of model ----
 
+@functools.cache
+def drawn(drawing):
+    """The bytes of a texture drawing; the stellar and the combat models share
+    some textures, which are drawn once."""
+    return drawing()
+
+
 def write_stellar(content, run):
     folder = os.path.join(run, "pictures", "models")
     models, textures = set(), set()
@@ -194,7 +206,7 @@ def write_stellar(content, run):
     for texture in sorted(textures):
         if texture not in stellar_textures.TEXTURES:
             fail(f"no drawing makes the stellar texture {texture}")
-        write_if_changed(os.path.join(folder, texture), stellar_textures.TEXTURES[texture]())
+        write_if_changed(os.path.join(folder, texture), drawn(stellar_textures.TEXTURES[texture]))
 
 
 def picture_values(path):
@@ -234,8 +246,7 @@ def write_combat(content, run):
     for texture in sorted(textures):
         if texture not in drawings:
             fail(f"no drawing makes the combat texture {texture}")
-        made = drawings[texture]()
-        write_if_changed(os.path.join(folder, texture), made)
+        write_if_changed(os.path.join(folder, texture), drawn(drawings[texture]))
 
 
 def write_building_pictures(content, run):

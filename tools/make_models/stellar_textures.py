@@ -3,6 +3,7 @@ in three colours, a cratered rocky planet, a banded gas giant and a cratered
 asteroid. They wrap round a globe (u round the equator, v pole to pole), so
 every pattern repeats across the left and right edges. A fixed integer hash
 drives every speck, so the same call always gives the same bytes."""
+import functools
 import math
 import os
 import sys
@@ -11,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from pixel_canvas import Canvas  # noqa: E402
 
 
+@functools.lru_cache(maxsize=1 << 14)
 def hash01(x, y, seed):
     """A fixed value in 0..1 for a lattice point."""
     n = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
@@ -18,20 +20,40 @@ def hash01(x, y, seed):
     return ((n ^ (n >> 16)) & 0xFFFF) / 65535.0
 
 
+@functools.cache
+def lattice_step(s, cells):
+    """The lattice cell holding s (0..1 across the texture) and the smoothed
+    fraction of the way across it; a texture's rows and columns repeat."""
+    g = s * cells
+    i = math.floor(g)
+    f = g - i
+    return i, f * f * (3 - 2 * f)
+
+
+@functools.lru_cache(maxsize=1 << 12)
+def cell_corners(x0, y0, seed, wrap):
+    """The lattice values at a cell's four corners: top left, top right,
+    bottom left, bottom right."""
+    left, right = x0 % wrap, (x0 + 1) % wrap
+    return (hash01(left, y0, seed), hash01(right, y0, seed), hash01(left, y0 + 1, seed),
+            hash01(right, y0 + 1, seed))
+
+
 def noise(x, y, cells, seed, wrap):
     """Smooth value noise at (x, y) in 0..1 over a lattice of cells, repeating
     every wrap cells across."""
-    gx, gy = x * cells, y * cells
-    x0, y0 = int(math.floor(gx)), int(math.floor(gy))
-    fx, fy = gx - x0, gy - y0
-    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    h = lambda i, j: hash01((x0 + i) % wrap, y0 + j, seed)  # noqa: E731
-    top = h(0, 0) + (h(1, 0) - h(0, 0)) * fx
-    bottom = h(0, 1) + (h(1, 1) - h(0, 1)) * fx
+    x0, fx = lattice_step(x, cells)
+    y0, fy = lattice_step(y, cells)
+    top_left, top_right, bottom_left, bottom_right = cell_corners(x0, y0, seed, wrap)
+    top = top_left + (top_right - top_left) * fx
+    bottom = bottom_left + (bottom_right - bottom_left) * fx
     return top + (bottom - top) * fy
 
 
+@functools.lru_cache(maxsize=1 << 15)
 def layered(u, v, seed, octaves=4, cells=4):
+    """Octaves of noise summed. A ground and its border, and the road pieces,
+    come one after another and share points, so the latest points are kept."""
     total, weight, amount = 0.0, 0.0, 1.0
     for o in range(octaves):
         c = cells << o
@@ -43,14 +65,14 @@ def layered(u, v, seed, octaves=4, cells=4):
 
 def mix(a, b, t):
     t = min(max(t, 0.0), 1.0)
-    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+    return (int(round(a[0] + (b[0] - a[0]) * t)), int(round(a[1] + (b[1] - a[1]) * t)),
+            int(round(a[2] + (b[2] - a[2]) * t)))
 
 
 def paint(size, colour_at):
     c = Canvas(size, size)
-    for y in range(size):
-        for x in range(size):
-            c.put(x, y, colour_at(x / size, y / size))
+    c.data[:] = bytes(channel for y in range(size) for x in range(size)
+                      for channel in colour_at(x / size, y / size))
     return c
 
 
@@ -76,11 +98,17 @@ def crater_shade(u, v, holes):
     return shade
 
 
+@functools.cache
+def star_pattern(u, v):
+    """The mottle of a star's surface, which every star shows in its colours."""
+    n = layered(u, v, 11, 5, 8)
+    cells = noise(u, v, 32, 5, 32)
+    return n * 0.7 + cells * 0.3
+
+
 def star(hot, mid, dark):
     def colour(u, v):
-        n = layered(u, v, 11, 5, 8)
-        cells = noise(u, v, 32, 5, 32)
-        t = n * 0.7 + cells * 0.3
+        t = star_pattern(u, v)
         base = mix(dark, mid, t * 1.4) if t < 0.55 else mix(mid, hot, (t - 0.55) * 2.5)
         return base
     return lambda: paint(128, colour).bmp()

@@ -386,6 +386,7 @@ TBuffer Compose_Track(const TTrack_Style& style) {
   Music_Add_Bass(score, tonal);
   Music_Add_Arpeggio(score, tonal);
   Music_Add_Melody(score, tonal);
+  tonal.Forget_Tones();
   if (style.Echo > 0.0) tonal.Add_Echo(beat * 0.75, 0.4, style.Echo);
   TBuffer drums(Music_Rate, seconds, true, true);
   Music_Add_Drums(score, drums);

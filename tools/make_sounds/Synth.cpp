@@ -3,6 +3,7 @@
 #include "tools/make_sounds/Synth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace synth {
@@ -193,8 +194,31 @@ TBuffer::TBuffer(int rate, double seconds, bool stereo, bool circular)
       m_left(Synth_Frames(seconds, rate), 0.0),
       m_right(stereo ? m_left.size() : 0, 0.0) {}
 
+namespace {
+
+// Every field of a tone but its start and pan, as bits: the tones that agree
+// on them render to the same samples.
+std::vector<std::uint64_t> Synth_Tone_Key(const TTone& tone) {
+  static_assert(sizeof(TTone) == 21 * sizeof(double), "a new field of TTone belongs in its key");
+  const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  return {bits(tone.Length),         bits(tone.Frequency),
+          bits(tone.Frequency_End),  static_cast<std::uint64_t>(tone.Wave),
+          bits(tone.Amplitude),      bits(tone.Envelope.Attack),
+          bits(tone.Envelope.Decay), bits(tone.Envelope.Release),
+          bits(tone.Vibrato_Rate),   bits(tone.Vibrato_Depth),
+          bits(tone.Fm_Ratio),       bits(tone.Fm_Index),
+          bits(tone.Fm_Index_End),   static_cast<std::uint64_t>(tone.Voices),
+          bits(tone.Detune_Cents),   static_cast<std::uint64_t>(tone.Filter),
+          bits(tone.Cutoff),         bits(tone.Cutoff_End),
+          bits(tone.Resonance)};
+}
+
+}  // namespace
+
 void TBuffer::Add(const TTone& tone) {
-  Mix(Render_Tone(tone, m_rate), tone.Start, tone.Pan);
+  auto [rendered, fresh] = m_rendered.try_emplace(Synth_Tone_Key(tone));
+  if (fresh) rendered->second = Render_Tone(tone, m_rate);
+  Mix(rendered->second, tone.Start, tone.Pan);
 }
 
 void TBuffer::Add(const TNoise& noise) {
@@ -222,6 +246,7 @@ void TBuffer::Mix(const std::vector<double>& samples, double start, double pan) 
 
 void TBuffer::Add_Echo(double delay, double feedback, double level) {
   const std::size_t frames = Frames();
+  if (frames == 0) return;
   const int channels = m_stereo ? 2 : 1;
   for (int c = 0; c < channels; ++c) {
     std::vector<double>& channel = c == 0 ? m_left : m_right;
@@ -231,13 +256,13 @@ void TBuffer::Add_Echo(double delay, double feedback, double level) {
     double gain = level;
     for (std::size_t shift = step; gain > 1e-4; shift += step, gain *= feedback) {
       if (!m_circular && shift >= frames) break;
-      for (std::size_t i = 0; i < frames; ++i) {
-        if (m_circular) {
-          channel[(i + shift) % frames] += dry[i] * gain;
-        } else if (i + shift < frames) {
-          channel[i + shift] += dry[i] * gain;
-        }
-      }
+      // The dry samples land shift frames on; on a circular buffer the tail
+      // that passes the end comes in again at the start.
+      const std::size_t offset = shift % frames;
+      std::size_t i = 0;
+      for (; i + offset < frames; ++i) channel[i + offset] += dry[i] * gain;
+      if (!m_circular) continue;
+      for (; i < frames; ++i) channel[i + offset - frames] += dry[i] * gain;
     }
   }
 }

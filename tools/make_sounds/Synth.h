@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace synth {
@@ -118,6 +119,9 @@ class TBuffer {
   void Fade_Ends(double fade_in, double fade_out);
   // Gentle saturation that keeps peaks below 1.
   void Soft_Clip();
+  // Lets go of the samples kept of the tones added so far, once no more
+  // tones will come.
+  void Forget_Tones() { m_rendered.clear(); }
 
  private:
   int m_rate;
@@ -125,6 +129,9 @@ class TBuffer {
   bool m_circular;
   std::vector<double> m_left;
   std::vector<double> m_right;
+  // The samples of every tone added so far, by all its fields but start and
+  // pan: music repeats its notes, which are rendered once each.
+  std::map<std::vector<std::uint64_t>, std::vector<double>> m_rendered;
 };
 
 // The samples of one note on its own, at a rate.

@@ -13,6 +13,7 @@ background stays black, so a reader that keys black leaves only the world.
 Every value comes from a fixed integer hash of the type's picture name, so
 the same run always gives the same bytes.
 """
+import functools
 import math
 import os
 import sys
@@ -61,14 +62,20 @@ def name_seed(name):
     return hash32(*name.encode("ascii"))
 
 
+@functools.cache
+def grid_value(seed, ix, iy):
+    """The noise value at one grid corner; every corner is shared by four cells."""
+    return unit(seed, ix, iy)
+
+
 def noise(x, y, cell, seed):
     """Smooth value noise 0..1 over a grid of that cell size."""
     gx, gy = x / cell, y / cell
     ix, iy = math.floor(gx), math.floor(gy)
     fx, fy = gx - ix, gy - iy
     fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    a, b = unit(seed, ix, iy), unit(seed, ix + 1, iy)
-    c, d = unit(seed, ix, iy + 1), unit(seed, ix + 1, iy + 1)
+    a, b = grid_value(seed, ix, iy), grid_value(seed, ix + 1, iy)
+    c, d = grid_value(seed, ix, iy + 1), grid_value(seed, ix + 1, iy + 1)
     return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy
 
 
@@ -79,11 +86,17 @@ def layered(x, y, seed):
 
 def mix(low, high, t):
     t = min(max(t, 0.0), 1.0)
-    return tuple(low[c] + (high[c] - low[c]) * t for c in range(3))
+    return (low[0] + (high[0] - low[0]) * t, low[1] + (high[1] - low[1]) * t,
+            low[2] + (high[2] - low[2]) * t)
+
+
+def clamp_channel(c):
+    return min(max(int(round(c)), 0), 255)
 
 
 def clamp(colour):
-    return tuple(min(max(int(round(c)), 0), 255) for c in colour)
+    r, g, b = colour
+    return clamp_channel(r), clamp_channel(g), clamp_channel(b)
 
 
 def surface_colour(kind, u, v, seed):
@@ -110,7 +123,8 @@ def surface_colour(kind, u, v, seed):
 
 def lit(colour, nx, ny, nz):
     light = max(nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2], 0.0)
-    return tuple(c * (0.12 + 0.88 * light) for c in colour)
+    scale = 0.12 + 0.88 * light
+    return colour[0] * scale, colour[1] * scale, colour[2] * scale
 
 
 def draw_planet(record):

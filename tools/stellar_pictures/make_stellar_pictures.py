@@ -14,6 +14,7 @@ and a tile's own features fade to nothing before it. A tile is the plain field
 with its feature laid over, so it fits among plain tiles. Stars come from a
 fixed integer hash, so the same run always gives the same bytes.
 """
+import functools
 import math
 import os
 import sys
@@ -33,17 +34,36 @@ class StellarDataError(Exception):
     pass
 
 
-def value_noise(x, y, cell, seed):
-    """Smooth noise 0..1 over a grid of that cell size."""
-    gx, gy = x / cell, y / cell
-    ix, iy = math.floor(gx), math.floor(gy)
-    fx, fy = gx - ix, gy - iy
-    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    a, b = unit(seed, ix, iy), unit(seed, ix + 1, iy)
-    c, d = unit(seed, ix, iy + 1), unit(seed, ix + 1, iy + 1)
-    return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy
+@functools.cache
+def grid_step(s, cell):
+    """The grid cell holding s, and the smoothed fraction of the way across it."""
+    g = s / cell
+    i = math.floor(g)
+    f = g - i
+    return i, f * f * (3 - 2 * f)
 
 
+@functools.cache
+def grid_row(seed, iy, count):
+    """The noise values at the first count corners of grid row iy."""
+    return tuple(unit(seed, ix, iy) for ix in range(count))
+
+
+def noise_row(y, side, cell, seed):
+    """Smooth noise 0..1 over a grid of that cell size, along row y from
+    x = 0 to side - 1: the row's grid corners are worked out once."""
+    iy, fy = grid_step(y, cell)
+    columns = [grid_step(x, cell) for x in range(side)]
+    count = columns[-1][0] + 2
+    top, bottom = grid_row(seed, iy, count), grid_row(seed, iy + 1, count)
+    row = []
+    for ix, fx in columns:
+        a, b, c, d = top[ix], top[ix + 1], bottom[ix], bottom[ix + 1]
+        row.append((a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy)
+    return row
+
+
+@functools.cache
 def edge_window(s, side):
     """0 at both edges, 1 over the middle, smooth between."""
     t = min(s + 0.5, side - 0.5 - s) / (side * 0.22)
@@ -67,9 +87,8 @@ class Field:
 
     def canvas(self):
         c = Canvas(self.side, self.side, (0, 0, 0))
-        for y, row in enumerate(self.rgb):
-            for x, p in enumerate(row):
-                c.put(x, y, tuple(max(0, min(255, int(v + 0.5))) for v in p))
+        c.data[:] = bytes(max(0, min(255, int(v + 0.5)))
+                          for row in self.rgb for p in row for v in p)
         return c
 
 
@@ -88,13 +107,14 @@ def draw_band(field, seed, strength, colour, width):
     side = field.side
     for y in range(side):
         wy = edge_window(y, side)
+        coarse, fine = noise_row(y, side, side / 8, seed), noise_row(y, side, side / 24, seed + 1)
         for x in range(side):
             w = edge_window(x, side) * wy
             if w <= 0:
                 continue
             d = ((x - y) + 0.1 * side * math.sin(math.pi * (x + y) / side)) / (side * width)
             band = math.exp(-d * d)
-            n = 0.6 * value_noise(x, y, side / 8, seed) + 0.4 * value_noise(x, y, side / 24, seed + 1)
+            n = 0.6 * coarse[x] + 0.4 * fine[x]
             amount = strength * w * band * (0.35 + n)
             field.add(x, y, colour, amount)
 
@@ -152,14 +172,14 @@ def draw_cloud(field, seed, colour, strength, dark):
     side = field.side
     for y in range(side):
         wy = edge_window(y, side)
+        coarse, fine = noise_row(y, side, side / 6, seed), noise_row(y, side, side / 18, seed + 1)
         for x in range(side):
             w = edge_window(x, side) * wy
             if w <= 0:
                 continue
             dx, dy = (x - side / 2) / (side * 0.3), (y - side / 2) / (side * 0.26)
             shape = math.exp(-(dx * dx + dy * dy))
-            n = 0.55 * value_noise(x, y, side / 6, seed) + 0.45 * value_noise(x, y, side / 18,
-                                                                              seed + 1)
+            n = 0.55 * coarse[x] + 0.45 * fine[x]
             amount = w * shape * max(0.0, n * 1.6 - 0.35)
             p = field.rgb[y][x]
             if dark:
