@@ -321,7 +321,7 @@ void TFormula_Variable_List::Set_Known_Names(std::vector<std::string> names) {
   Clear();
 }
 
-void TFormula_Variable_List::Clear() {
+void TFormula_Variable_List::m_clear_many() {
   m_next = m_entry_words.data();
   std::fill_n(m_slot_words.begin(), m_known_count, 0);
 }

@@ -226,7 +226,12 @@ class TFormula_Variable_List {
   // The value of the last entry of that (lower-case) name; nullptr when none.
   const TFormula_Value* Find(const std::string& name) const;
   // Empties the list: no entry and no known name's value are left.
-  void Clear();
+  void Clear() {
+    if (m_known_count <= Few_Names)
+      Clear_Few();
+    else
+      m_clear_many();
+  }
   // The same for a list that knows no more than a few names: the slots of
   // that many are emptied whether known or not, in two wide stores.
   static constexpr int Few_Names = 4;
@@ -344,6 +349,8 @@ class TFormula_Variable_List {
   };
   // Find_Known and Add_Long for a name not given as the last time.
   int m_look_up_known(const std::string& name) const;
+  // Clear for a list that knows more than a few names.
+  void m_clear_many();
   void m_add_long_looked_up(const std::string& name, std::int32_t value);
   // Add_Known_Long for a `known` in range or the spare slot: one word,
   // stored as the entry and in the slot.
