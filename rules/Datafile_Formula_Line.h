@@ -274,6 +274,7 @@ class TFormula_Variable_List {
   std::uint64_t Untagged_Word(int known, std::uint64_t long_bits) const {
     return m_slot_words[static_cast<std::size_t>(known)] ^ long_bits;
   }
+  // The bits above the long in the word of a slot holding a long.
   static std::uint64_t Long_Bits(int known) {
     return Known_Bits(known) | std::uint64_t{Type_Bits(Formula_Type_Long)} << m_type_shift;
   }
@@ -349,9 +350,9 @@ class TFormula_Variable_List {
   };
   // Find_Known and Add_Long for a name not given as the last time.
   int m_look_up_known(const std::string& name) const;
+  void m_add_long_looked_up(const std::string& name, std::int32_t value);
   // Clear for a list that knows more than a few names.
   void m_clear_many();
-  void m_add_long_looked_up(const std::string& name, std::int32_t value);
   // Add_Known_Long for a `known` in range or the spare slot: one word,
   // stored as the entry and in the slot.
   void m_add_known_long(std::uint32_t known, std::int32_t value) {
