@@ -199,7 +199,7 @@ const TFormula_Value& TFormula_Variable_List::Get_Value(int index) const {
 }
 
 const std::string& TFormula_Variable_List::m_name_at(int index) const {
-  const auto known = static_cast<std::size_t>(m_entry_words[index - 1] >> m_stamp_shift);
+  const auto known = static_cast<std::size_t>(m_entry_words[index - 1] >> m_known_shift);
   return known > 0 ? m_known[known - 1] : m_names[index - 1];
 }
 
@@ -231,11 +231,11 @@ std::uint64_t* TFormula_Variable_List::m_grow() {
 }
 
 void TFormula_Variable_List::m_drop_spare() const {
-  const std::uint64_t spare = Known_Bits(m_known_count) >> m_stamp_shift;
+  const std::uint64_t spare = Known_Bits(m_known_count) >> m_known_shift;
   const std::size_t count = static_cast<std::size_t>(m_entry_count());
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if ((m_entry_words[i] >> m_stamp_shift) == spare) continue;
+    if ((m_entry_words[i] >> m_known_shift) == spare) continue;
     if (kept != i) {
       m_entry_words[kept] = m_entry_words[i];
       m_entry_reals[kept] = m_entry_reals[i];
@@ -312,15 +312,18 @@ const TFormula_Value* TFormula_Variable_List::Find(const std::string& name) cons
 void TFormula_Variable_List::Set_Known_Names(std::vector<std::string> names) {
   m_known = std::move(names);
   m_last_given = {};
-  m_slot_words.assign(m_known.size() + 1, 0);
-  m_slot_reals.assign(m_known.size() + 1, 0);
+  const std::size_t slots = std::max<std::size_t>(m_known.size(), Few_Names) + 1;
+  m_slot_words.assign(slots, 0);
+  m_slot_reals.assign(slots, 0);
   m_known_count = static_cast<int>(m_known.size());
+  m_long_bits.resize(m_known.size() + 1);
+  for (int k = 0; k <= m_known_count; ++k) m_long_bits[static_cast<std::size_t>(k)] = Long_Bits(k);
   Clear();
 }
 
-void TFormula_Variable_List::m_restamp() {
-  std::fill(m_slot_words.begin(), m_slot_words.end(), 0);
-  m_stamp = 1;
+void TFormula_Variable_List::m_clear_many() {
+  m_next = m_entry_words.data();
+  std::fill_n(m_slot_words.begin(), m_known_count, 0);
 }
 
 // ---- Operators ----

@@ -195,8 +195,10 @@ inline bool Same_Lower_Name(const std::string& lower, const std::string& name) {
 // compiled steps read straight from the slot; an entry naming one of them
 // keeps only the name's index. Entries and slots keep their numbers in
 // whole words, stored as nothing but 64-bit integers and doubles, so that
-// a caller setting several keeps the place of the next entry and the stamp
-// in registers; the full value of an entry is written out when asked for.
+// a caller setting several keeps the place of the next entry in a
+// register; the full value of an entry is written out when asked for. A
+// known name's slot holds the very word of its latest entry, and nothing
+// (0) once the list is emptied.
 // A long set by number always takes the next entry, so that no step of
 // setting it depends on whether the number is one of the formula's: one
 // that is not leaves a spare entry, which the readers drop before they
@@ -223,18 +225,19 @@ class TFormula_Variable_List {
   const TFormula_Value& Get_Value(int index) const;
   // The value of the last entry of that (lower-case) name; nullptr when none.
   const TFormula_Value* Find(const std::string& name) const;
-  // Empties the list: the slots' values are left behind by a new stamp.
+  // Empties the list: no entry and no known name's value are left.
   void Clear() {
-    if (!Clear_Unless_Gone_Round()) Finish_Clear();
+    if (m_known_count <= Few_Names)
+      Clear_Few();
+    else
+      m_clear_many();
   }
-  // The same, but false when the stamps have gone all the way round, where
-  // Finish_Clear must follow.
-  bool Clear_Unless_Gone_Round() {
+  // The same for a list that knows no more than a few names: the slots of
+  // that many are emptied whether known or not, in two wide stores.
+  static constexpr int Few_Names = 4;
+  void Clear_Few() {
     m_next = m_entry_words.data();
-    return ++m_stamp != 0;
-  }
-  void Finish_Clear() {
-    if (m_stamp == 0) m_restamp();
+    std::memset(m_slot_words.data(), 0, Few_Names * sizeof(std::uint64_t));
   }
 
   // Replaces the known names (lower case, 0-based) and empties the list.
@@ -252,43 +255,41 @@ class TFormula_Variable_List {
   // (none or text) when it is no number.
   TFormula_Number Known_Number(int known) const {
     const std::uint64_t word = m_slot_words[known];
-    if ((word >> m_stamp_shift) != m_stamp) return {0, Formula_Type_Real};
+    if (word == 0) return {0, Formula_Type_Real};
     const std::uint8_t type = Word_Type(word);
     if (type == Formula_Type_Real) return {m_slot_reals[known], type};
     return {static_cast<double>(Word_Long(word)), type};
   }
   // Whether known name `known` (0-based) holds a long set since the list
-  // was last emptied, and that long, given the tag Long_Tag gives, which a
-  // caller reading several works out once.
-  bool Tagged_Long(int known, std::uint64_t tag, std::int64_t& value) const {
-    const std::uint64_t word = m_slot_words[known];
+  // was last emptied, and that long.
+  bool Known_Long(int known, std::int64_t& value) const {
+    const std::uint64_t word = Untagged_Word(known, Long_Bits(known));
     value = Word_Long(word);
-    return (word >> m_type_shift) == tag;
-  }
-  // The type and stamp of a slot holding a long set since the list was
-  // last emptied.
-  std::uint64_t Long_Tag() const {
-    return std::uint64_t{m_stamp} << (m_stamp_shift - m_type_shift) | Type_Bits(Formula_Type_Long);
+    return Untagged_Longs(word);
   }
   // A slot's word with the bits of a long set since the list was last
-  // emptied (Long_Bits) taken out: its top half is zero exactly when the
-  // slot holds such a long, and its low half is the long. A caller reading
-  // several joins their words to test them all at once.
+  // emptied (Long_Bits of its known name) taken out: its top half is zero
+  // exactly when the slot holds such a long, and its low half is the long.
+  // A caller reading several joins their words to test them all at once.
   std::uint64_t Untagged_Word(int known, std::uint64_t long_bits) const {
-    return m_slot_words[known] ^ long_bits;
+    return m_slot_words[static_cast<std::size_t>(known)] ^ long_bits;
   }
-  std::uint64_t Long_Bits() const { return Long_Tag() << m_type_shift; }
+  // The bits above the long in the word of a slot holding a long.
+  static std::uint64_t Long_Bits(int known) {
+    return Known_Bits(known) | std::uint64_t{Type_Bits(Formula_Type_Long)} << m_type_shift;
+  }
   static bool Untagged_Longs(std::uint64_t joined) { return (joined >> m_type_shift) == 0; }
   // Adds an entry for known name `known` (0-based, in range).
   void Add_Known(int known, TFormula_Number number) {
     if (number.Type == Formula_Type_Long) return Add_Known_Long(known, Number_Long(number));
     const bool real = number.Type == Formula_Type_Real;
-    const std::uint64_t word = Number_Word(real ? 0 : Number_Long(number), number.Type);
+    const std::uint64_t word =
+        Number_Word(real ? 0 : Number_Long(number), number.Type) | Known_Bits(known);
     std::uint64_t* entry = m_next;
     if (entry == m_end) entry = m_grow();
-    m_slot_words[known] = word | Stamp_Bits();
+    m_slot_words[known] = word;
     m_slot_reals[known] = number.Value;
-    *entry = word | Known_Bits(known);
+    *entry = word;
     m_entry_reals[static_cast<std::size_t>(entry - m_entry_words.data())] = number.Value;
     m_next = entry + 1;
   }
@@ -296,19 +297,17 @@ class TFormula_Variable_List {
   // value goes to the spare slot after the known ones and its entry, which
   // names the spare slot, is dropped before any reader sees it.
   void Add_Known_Long(int known, std::int32_t value) {
-    const auto index = static_cast<unsigned>(known);
-    const auto limit = static_cast<unsigned>(m_known_count);
-    m_add_known_long(static_cast<int>(std::min(index, limit)), value);
+    const auto index = static_cast<std::uint32_t>(known);
+    m_add_known_long(std::min(index, static_cast<std::uint32_t>(m_known_count)), value);
   }
 
  private:
-  // A word holds a long field in its low 32 bits and a type above it; an
-  // entry's word has its known name's index plus 1 (0: not known) at the
-  // top, a slot's word the stamp it was set under. The type is kept as its
-  // bits differ from a long's, so that a long's word is its long and the
-  // top alone.
+  // A word holds a long field in its low 32 bits, a type above it and its
+  // known name's index plus 1 (0: not known) at the top. The type is kept
+  // as its bits differ from a long's, so that a long's word is its long and
+  // the top alone.
   static constexpr int m_type_shift = 32;
-  static constexpr int m_stamp_shift = 40;
+  static constexpr int m_known_shift = 40;
 
   static std::uint8_t Type_Bits(std::uint8_t type) {
     return static_cast<std::uint8_t>(type ^ Formula_Type_Long);
@@ -320,12 +319,11 @@ class TFormula_Variable_List {
     return static_cast<std::uint32_t>(value) | std::uint64_t{Type_Bits(type)} << m_type_shift;
   }
   static std::uint64_t Known_Bits(int known) {
-    return (std::uint64_t{static_cast<std::uint32_t>(known)} + 1) << m_stamp_shift;
+    return (std::uint64_t{static_cast<std::uint32_t>(known)} + 1) << m_known_shift;
   }
   static std::int32_t Word_Long(std::uint64_t word) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(word));
   }
-  std::uint64_t Stamp_Bits() const { return std::uint64_t{m_stamp} << m_stamp_shift; }
 
   // The bytes of the known name last looked up, as it was given, and its
   // index; kept for names of 8 to 16 characters, whose first and last eight
@@ -353,13 +351,16 @@ class TFormula_Variable_List {
   // Find_Known and Add_Long for a name not given as the last time.
   int m_look_up_known(const std::string& name) const;
   void m_add_long_looked_up(const std::string& name, std::int32_t value);
-  // Add_Known_Long for a `known` in range or the spare slot.
-  void m_add_known_long(int known, std::int32_t value) {
-    const std::uint64_t word = Number_Word(value, Formula_Type_Long);
+  // Clear for a list that knows more than a few names.
+  void m_clear_many();
+  // Add_Known_Long for a `known` in range or the spare slot: one word,
+  // stored as the entry and in the slot.
+  void m_add_known_long(std::uint32_t known, std::int32_t value) {
+    const std::uint64_t word = Number_Word(value, Formula_Type_Long) | m_long_bits[known];
     std::uint64_t* entry = m_next;
     if (entry == m_end) entry = m_grow();
-    m_slot_words[known] = word | Stamp_Bits();
-    *entry = word | Known_Bits(known);
+    m_slot_words[known] = word;
+    *entry = word;
     m_next = entry + 1;
   }
   // A long's number as the long.
@@ -387,8 +388,6 @@ class TFormula_Variable_List {
   // Get_Name and Get_Value once the spare entries are dropped.
   const std::string& m_name_at(int index) const;
   const TFormula_Value& m_value_at(int index) const;
-  // After the stamp has gone all the way round: no slot keeps its value.
-  void m_restamp();
 
   // Entries beyond the next keep their storage for reuse. An entry is
   // its word and, for a real, the real (a text's type with the long field
@@ -404,14 +403,12 @@ class TFormula_Variable_List {
   std::vector<std::string> m_known;
   mutable TGiven_Name m_last_given;  // none until a name of the right length is found
   // A known name's latest value, and the spare one's: its word, and for a
-  // real the real. It counts only while its stamp is the list's, so that
-  // emptying the list needs no more than a new stamp (0 is never the
-  // list's).
-  std::vector<std::uint64_t> m_slot_words = std::vector<std::uint64_t>(1, 0);
-  std::vector<double> m_slot_reals = std::vector<double>(1, 0);
-  // Short, so that no store of an entry's word or of the next entry's place
-  // can change it.
-  std::uint16_t m_stamp = 1;
+  // real the real. There are slots for at least a few names, known or not.
+  std::vector<std::uint64_t> m_slot_words = std::vector<std::uint64_t>(Few_Names + 1, 0);
+  std::vector<double> m_slot_reals = std::vector<double>(Few_Names + 1, 0);
+  // Long_Bits of each known name and of the spare slot, so that setting a
+  // long needs no more than joining them to the long.
+  std::vector<std::uint64_t> m_long_bits = std::vector<std::uint64_t>(1, Long_Bits(0));
   int m_known_count = 0;
 };
 
@@ -674,7 +671,8 @@ class TFormula_Program {
   bool Run_Longs(const TFormula_Variable_List& variables, std::int32_t& result) const;
   // The same for a program of one of the shapes that run in one piece,
   // which must read the list whose known names Compile gave; false for any
-  // other program.
+  // other program. Such a program reads every one of those names, and no
+  // more of them than the list's Few_Names.
   bool Run_Long_Shape(const TFormula_Variable_List& variables, std::int32_t& result) const;
 
  private:
@@ -717,11 +715,17 @@ class TFormula_Program {
   struct TLong_Shape {
     std::uint8_t Kind = 0;
     std::int32_t Known[4] = {};
-    std::int64_t Value = 0;   // the long, or the multiplier
-    std::int64_t Addend = 0;  // the multiply-add's long to add
+    std::int64_t Value = 0;      // the long, or the multiplier
+    std::int64_t Addend = 0;     // the multiply-add's long to add
+    std::uint64_t Bits[4] = {};  // the list's Long_Bits of each variable read
   };
   bool m_all_longs();
   void m_find_shape();
+  // How many variables the shape reads. After m_find_shape: the program
+  // runs its steps unless the shape reads every name, and the bits of the
+  // variables it reads are filled in.
+  static int m_shape_reads(std::uint8_t kind);
+  void m_keep_shape_reading_all();
   bool m_run_long_steps(const TFormula_Variable_List& variables, std::int32_t& result) const;
   static TLong_Step m_joined_step(const std::vector<TLong_Step>& steps, std::size_t& next);
   static TLong_Step m_joined_pair(const std::vector<TLong_Step>& steps, std::size_t& next,
@@ -820,8 +824,8 @@ class TFormula_Line {
   // so that the shapes' path needs no frame of its own.
   double m_real_after_shape();
   bool m_boolean_after_shape();
-  // Empties the variables and bindings after a shape served, where more
-  // than the list's count and stamp needs clearing; gives `whole` back.
+  // Empties the bindings after a shape served, where any are bound; gives
+  // `whole` back.
   std::int32_t m_finish_clearing(std::int32_t whole);
   double m_tree_real();
   void m_tree_string(std::string& text);

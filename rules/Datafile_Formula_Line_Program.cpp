@@ -454,6 +454,7 @@ bool TFormula_Program::m_all_longs() {
   for (std::size_t next = 0; next < plain.size();)
     m_long_steps.push_back(m_joined_step(plain, next));
   m_find_shape();
+  m_keep_shape_reading_all();
   return true;
 }
 
@@ -495,6 +496,29 @@ void TFormula_Program::m_find_shape() {
   }
 }
 
+int TFormula_Program::m_shape_reads(std::uint8_t kind) {
+  if (kind >= Long_Shape::Four) return 4;
+  if (kind >= Long_Shape::Three) return 3;
+  if (kind >= Long_Shape::Two) return 2;
+  return kind >= Long_Shape::Variable ? 1 : 0;
+}
+
+// The line empties the variables after a shape served as the list empties
+// them when it knows only the names a shape reads, so that a shape must
+// read every name, and no more than a shape reads.
+void TFormula_Program::m_keep_shape_reading_all() {
+  if (m_shape.Kind == Long_Shape::Steps) return;
+  const int reads = m_shape_reads(m_shape.Kind);
+  unsigned read = 0;
+  for (int i = 0; i < reads; ++i) {
+    read |= 1u << m_shape.Known[i];
+    m_shape.Bits[i] = TFormula_Variable_List::Long_Bits(m_shape.Known[i]);
+  }
+  const std::size_t names = m_names->size();
+  if (names > TFormula_Variable_List::Few_Names || read != (1u << names) - 1)
+    m_shape = {Long_Shape::Steps};
+}
+
 namespace {
 
 [[gnu::always_inline]] inline std::int64_t Long_Operation(int place, std::int64_t l,
@@ -507,7 +531,7 @@ namespace {
 // Longs of 32 bits added, subtracted or multiplied stay exact in 64 bits;
 // each result is checked against the 32-bit range at once.
 #define OVX_LONG_READ(known, into) \
-  if (!variables.Tagged_Long(known, tag, into)) return false
+  if (!variables.Known_Long(known, into)) return false
 
 #define OVX_LONG_APPLY_CASES(place)                             \
   case Long_Place::Applying(place, Long_Place::Way_Stack):      \
@@ -575,7 +599,6 @@ namespace {
 // stops.
 [[gnu::noinline]] bool TFormula_Program::m_run_long_steps(const TFormula_Variable_List& variables,
                                                           std::int32_t& result) const {
-  const std::uint64_t tag = variables.Long_Tag();
   std::int64_t values[Max_Stack + 1];
   values[0] = 0;
   int below = 1;
@@ -648,21 +671,20 @@ namespace {
 // result checked against the 32-bit range as the steps check it. The
 // variables a shape reads are tested all at once: unless each holds a long
 // set since the list was last emptied, the shape does not serve.
-#define OVX_SHAPE_READ_1                                                  \
-  const std::uint64_t bits = variables.Long_Bits();                       \
-  const std::uint64_t w0 = variables.Untagged_Word(shape.Known[0], bits); \
+#define OVX_SHAPE_READ_1                                                           \
+  const std::uint64_t w0 = variables.Untagged_Word(shape.Known[0], shape.Bits[0]); \
   std::uint64_t words = w0
-#define OVX_SHAPE_READ_2                                                  \
-  OVX_SHAPE_READ_1;                                                       \
-  const std::uint64_t w1 = variables.Untagged_Word(shape.Known[1], bits); \
+#define OVX_SHAPE_READ_2                                                           \
+  OVX_SHAPE_READ_1;                                                                \
+  const std::uint64_t w1 = variables.Untagged_Word(shape.Known[1], shape.Bits[1]); \
   words |= w1
-#define OVX_SHAPE_READ_3                                                  \
-  OVX_SHAPE_READ_2;                                                       \
-  const std::uint64_t w2 = variables.Untagged_Word(shape.Known[2], bits); \
+#define OVX_SHAPE_READ_3                                                           \
+  OVX_SHAPE_READ_2;                                                                \
+  const std::uint64_t w2 = variables.Untagged_Word(shape.Known[2], shape.Bits[2]); \
   words |= w2
-#define OVX_SHAPE_READ_4                                                  \
-  OVX_SHAPE_READ_3;                                                       \
-  const std::uint64_t w3 = variables.Untagged_Word(shape.Known[3], bits); \
+#define OVX_SHAPE_READ_4                                                           \
+  OVX_SHAPE_READ_3;                                                                \
+  const std::uint64_t w3 = variables.Untagged_Word(shape.Known[3], shape.Bits[3]); \
   words |= w3
 #define OVX_SHAPE_READ(count) \
   OVX_SHAPE_READ_##count;     \
@@ -790,14 +812,15 @@ bool TFormula_Line::m_evaluate_long(std::int32_t& whole) {
   return true;
 }
 
-// The two callers that hot loops use take the shapes in with them; the
-// list's count and stamp are all that most evaluations need to clear.
+// The two callers that hot loops use take the shapes in with them. A
+// program with a shape reads no more than a few names, whose variables
+// are emptied at once.
 double TFormula_Line::Evaluate_Real() {
   std::int32_t whole;
   if (Debug_Flags[Log_Switch] || !m_program.Run_Long_Shape(m_variables, whole))
     return m_real_after_shape();
-  if (!m_variables.Clear_Unless_Gone_Round() || !m_objects.Is_Empty())
-    return m_finish_clearing(whole);
+  m_variables.Clear_Few();
+  if (!m_objects.Is_Empty()) return m_finish_clearing(whole);
   return whole;
 }
 
@@ -812,8 +835,8 @@ bool TFormula_Line::Evaluate_Boolean() {
   std::int32_t whole;
   if (Debug_Flags[Log_Switch] || !m_program.Run_Long_Shape(m_variables, whole))
     return m_boolean_after_shape();
-  if (!m_variables.Clear_Unless_Gone_Round() || !m_objects.Is_Empty())
-    return m_finish_clearing(whole) != 0;
+  m_variables.Clear_Few();
+  if (!m_objects.Is_Empty()) return m_finish_clearing(whole) != 0;
   return whole != 0;
 }
 
@@ -825,7 +848,6 @@ bool TFormula_Line::Evaluate_Boolean() {
 }
 
 [[gnu::noinline]] std::int32_t TFormula_Line::m_finish_clearing(std::int32_t whole) {
-  m_variables.Finish_Clear();
   m_objects.Clear();
   return whole;
 }

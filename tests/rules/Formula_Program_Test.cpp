@@ -294,6 +294,30 @@ TEST_F(TFormula_Test, Quick_Evaluations_Free_All_They_Read_Through_The_Stamps_Go
   }
 }
 
+// An evaluation or clearing empties the variables of a formula whether it
+// reads a few names, each once or one again, or more than a few.
+TEST_F(TFormula_Test, Evaluations_And_Clearing_Free_The_Variables_Of_Few_Names_And_Many) {
+  const std::vector<std::pair<const char*, double>> cases = {{"[a] * 2 + 1", 1},
+                                                             {"[a] + [b] * [c] - [d]", 0},
+                                                             {"[a] + [a] * [b]", 0},
+                                                             {"[a] + [b] + [c] + [d] + [e]", 0},
+                                                             {"[a] * [b] * [c] * [d] * [e] + 1", 1},
+                                                             {"[a] [b] [c] [d] [e]", 0}};
+  const char* const names[] = {"[a]", "[b]", "[c]", "[d]", "[e]"};
+  for (const auto& [text, unset] : cases) {
+    SCOPED_TRACE(text);
+    TFormula_Line line;
+    std::string error;
+    ASSERT_TRUE(line.Parse(text, error)) << error;
+    for (const char* name : names) line.Set_Integer_Variable(name, 3);
+    EXPECT_NE(line.Evaluate_Real(), unset);
+    EXPECT_EQ(line.Evaluate_Real(), unset) << "freed by the evaluation before";
+    for (const char* name : names) line.Set_Integer_Variable(name, 3);
+    line.Clear_Variables();
+    EXPECT_EQ(line.Evaluate_Real(), unset) << "freed by clearing";
+  }
+}
+
 TEST_F(TFormula_Test, Deeply_Bracketed_Formulas_Give_What_The_Tree_Gives) {
   std::string text = "1";
   for (int n = 0; n < 60; ++n) text = "2 + (" + text + ")";
