@@ -508,15 +508,18 @@ int TFormula_Program::m_shape_reads(std::uint8_t kind) {
 // read every name, and no more than a shape reads.
 void TFormula_Program::m_keep_shape_reading_all() {
   if (m_shape.Kind == Long_Shape::Steps) return;
+  const std::size_t names = m_names->size();
+  if (names > TFormula_Variable_List::Few_Names) {
+    m_shape = {Long_Shape::Steps};
+    return;
+  }
   const int reads = m_shape_reads(m_shape.Kind);
   unsigned read = 0;
   for (int i = 0; i < reads; ++i) {
     read |= 1u << m_shape.Known[i];
     m_shape.Bits[i] = TFormula_Variable_List::Long_Bits(m_shape.Known[i]);
   }
-  const std::size_t names = m_names->size();
-  if (names > TFormula_Variable_List::Few_Names || read != (1u << names) - 1)
-    m_shape = {Long_Shape::Steps};
+  if (read != (1u << names) - 1) m_shape = {Long_Shape::Steps};
 }
 
 namespace {

@@ -317,6 +317,8 @@ class TScript_FunctionDef {
   // caller's own, which no script reaches, left as none when the run fails.
   bool m_Run_Lone_Return_Into(TScript_File& file, int indent, TScript_Constant& result,
                               TScript_CodeReturn& lone);
+  static bool m_Evaluate_Lone(TScript_File& file, int indent, TScript_CodeReturn& lone,
+                              TScript_Constant& cell);
   // The variables freed and the value handed out as the result.
   bool m_End(TScript_File& file, TScript_Constant& result, TScript_Constant* value, bool in_frame);
   // The variables given back by their declarations, and by the frame.

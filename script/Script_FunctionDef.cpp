@@ -170,17 +170,20 @@ bool TScript_FunctionDef::m_Run_Body(TScript_File& file, int indent, TScript_Con
   return m_End(file, result, m_result, in_frame);
 }
 
+// The steps of the body's block and its line, then the return's expression
+// into the cell.
+bool TScript_FunctionDef::m_Evaluate_Lone(TScript_File& file, int indent, TScript_CodeReturn& lone,
+                                          TScript_Constant& cell) {
+  TScript_Depth_Guard depth(file);
+  file.Count_Step();
+  return lone.Expression->Evaluate(file, indent, cell);
+}
+
 bool TScript_FunctionDef::m_Run_Lone_Return(TScript_File& file, int indent,
                                             TScript_Constant& result, bool in_frame,
                                             TScript_CodeReturn& lone) {
   TScript_Temporary value(lone.Value_Cell());
-  {
-    // The steps of the body's block and its line, then the return's
-    // expression.
-    TScript_Depth_Guard depth(file);
-    file.Count_Step();
-    if (!lone.Expression->Evaluate(file, indent, value.Get())) return false;
-  }
+  if (!m_Evaluate_Lone(file, indent, lone, value.Get())) return false;
   // The return fails where it has no result variable to store into.
   if (!Header.Result || !m_result) return false;
   return m_End(file, result, &value.Get(), in_frame);
@@ -189,13 +192,9 @@ bool TScript_FunctionDef::m_Run_Lone_Return(TScript_File& file, int indent,
 bool TScript_FunctionDef::m_Run_Lone_Return_Into(TScript_File& file, int indent,
                                                  TScript_Constant& result,
                                                  TScript_CodeReturn& lone) {
-  {
-    TScript_Depth_Guard depth(file);
-    file.Count_Step();
-    if (!lone.Expression->Evaluate(file, indent, result)) {
-      result.Clear();
-      return false;
-    }
+  if (!m_Evaluate_Lone(file, indent, lone, result)) {
+    result.Clear();
+    return false;
   }
   // Already in the result cell, which the frame's leaving leaves as it is.
   return m_End(file, result, &result, true);
