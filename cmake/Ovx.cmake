@@ -54,8 +54,14 @@ set(OVX_PCH_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <cstdlib> <cs
 
 # ovx_shared_pch(<target> <group> [<extra headers...>])
 # Compiles the target with the group's precompiled headers: the standard set
-# and the extra headers the group's first target names.
+# and the extra headers the group's first target names. The targets of the
+# "plain" group, the interface layers and tools that no fuzz target links,
+# also take OVX_INTERFACE_OPTIONS: a group's targets share their headers'
+# compile options.
 function(ovx_shared_pch target group)
+  if(group STREQUAL "plain" AND OVX_INTERFACE_OPTIONS)
+    target_compile_options(${target} PRIVATE ${OVX_INTERFACE_OPTIONS})
+  endif()
   if(NOT OVX_PCH)
     return()
   endif()
@@ -161,11 +167,11 @@ function(ovx_add_test_folder folder)
   # keeps the build's level): their long tables of checks then build in about
   # half the time.
   target_compile_options(${exe} PRIVATE -O0)
-  # Nor do they carry UndefinedBehaviorSanitizer's checks, about a quarter
-  # of their build: the layers they drive keep both sanitizers, and with
-  # AddressSanitizer the tests' own memory faults still show.
+  # Nor do they carry the sanitizers' checks, which were two fifths of their
+  # build: the layers they drive keep both sanitizers, and the program runs
+  # with AddressSanitizer's allocator and its checked copies and compares.
   if(OVX_SANITIZE OR OVX_FUZZ)
-    target_compile_options(${exe} PRIVATE -fno-sanitize=undefined)
+    target_compile_options(${exe} PRIVATE -fno-sanitize=all)
   endif()
   if(NOT A_NO_PCH)
     ovx_shared_pch(${exe} tests <gtest/gtest.h>)

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything once with clang, AddressSanitizer, UndefinedBehaviorSanitizer
-# and libFuzzer's coverage hooks; runs each fuzz target briefly over its seed
-# corpus (the targets side by side), then every test (window tests under a
-# virtual X server). The tests and the fuzz targets share the one set of objects.
+# and libFuzzer's coverage hooks: the model, platform and media layers at -O1;
+# the interface layers, Hullscope, the media viewer and the tests' own code
+# unoptimised (the tests' code without the sanitizers' checks). Then runs
+# every test (window tests under a virtual X server) with each fuzz target run
+# briefly over its seed corpus beside them. The tests and the fuzz targets
+# share the one set of objects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,12 +30,14 @@ build=build-test
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_C_FLAGS_SANITIZE="-O1 -gline-tables-only" \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only" \
-  -DOVX_SANITIZE=ON -DOVX_FUZZ=ON -DOVX_BENCH=OFF >/dev/null
+  -DOVX_SANITIZE=ON -DOVX_FUZZ=ON -DOVX_BENCH=OFF -DOVX_INTERFACE_OPTIONS=-O0 >/dev/null
 cmake --build "$build" -j "$jobs"
 phase_done "the build"
 
-# The fuzz targets run side by side, one per core, each for its own time,
-# with the leak checker's list of the libraries' own leaks.
+# The fuzz targets run one per core, each for its own time, with the leak
+# checker's list of the libraries' own leaks. They run beside the tests at
+# the lowest priority, on the processor time the tests leave while the X
+# sessions wait on their screens.
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 fuzz_one() {
   local target=$1 name work corpus
@@ -53,7 +58,7 @@ fuzz_one() {
 }
 export -f fuzz_one
 export build
-# The phase has a budget on the clock (OVX_FUZZ_BUDGET seconds, 60 unless
+# The fuzzing has a budget on the clock (OVX_FUZZ_BUDGET seconds, 60 unless
 # given) shared by the targets over the cores, each target between 1 and 10 s
 # of fuzzing (OVX_FUZZ_SECONDS sets it outright). Each target first runs its
 # whole corpus, however short its time.
@@ -61,10 +66,31 @@ targets=("$build"/fuzz/fuzz_*)
 fuzz_seconds=$((${OVX_FUZZ_BUDGET:-60} * jobs / ${#targets[@]}))
 fuzz_seconds=$((fuzz_seconds < 1 ? 1 : fuzz_seconds > 10 ? 10 : fuzz_seconds))
 export OVX_FUZZ_SECONDS=${OVX_FUZZ_SECONDS:-$fuzz_seconds}
-echo "fuzzing ${#targets[@]} targets for $OVX_FUZZ_SECONDS s each, $jobs at a time"
-printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
-echo "fuzz targets passed"
-phase_done "fuzzing"
+echo "fuzzing ${#targets[@]} targets for $OVX_FUZZ_SECONDS s each, $jobs at a time, beside the tests"
+fuzz_log=$build/fuzzing.log
+# In a process group of its own, so that an early end stops every target.
+set -m
+(
+  start=$SECONDS
+  printf '%s\n' "${targets[@]}" | nice -n 19 xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} ||
+    exit 1
+  echo "fuzz targets passed in $((SECONDS - start)) s"
+) >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+set +m
+trap 'kill -- -$fuzz_pid 2>/dev/null || true' EXIT
+# Waits once for the fuzzing to end and shows what it printed; false when a
+# target failed.
+fuzz_status=
+fuzz_done() {
+  if [ -z "$fuzz_status" ]; then
+    fuzz_status=0
+    wait "$fuzz_pid" || fuzz_status=$?
+    trap - EXIT
+    cat "$fuzz_log"
+  fi
+  return "$fuzz_status"
+}
 
 # Mesa's software rasteriser draws on the calling thread: its parked worker
 # threads, alive at exit, race the leak checker's stop-the-world tracer, which
@@ -102,9 +128,12 @@ if ! run_ctest; then
     run_ctest --rerun-failed
   elif [ -s "$failed" ] && ! grep -qv ':session_' "$failed"; then
     echo "only X sessions failed ($(cut -d: -f2 "$failed" | paste -sd' ')); they run again one at a time"
+    fuzz_done
     ctest --test-dir "$build" --output-on-failure -j 1 --rerun-failed
   else
+    fuzz_done || true
     exit 1
   fi
 fi
-phase_done "the tests"
+fuzz_done
+phase_done "the tests and the fuzzing"
