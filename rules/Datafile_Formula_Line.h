@@ -295,10 +295,15 @@ class TFormula_Variable_List {
   }
   // The same for a long, where a `known` out of range adds nothing: its
   // value goes to the spare slot after the known ones and its entry, which
-  // names the spare slot, is dropped before any reader sees it.
+  // names the spare slot, is dropped before any reader sees it. The range
+  // is tested by a branch on its own path, so that a caller setting several
+  // keeps the list's places in registers and clamps no index.
   void Add_Known_Long(int known, std::int32_t value) {
     const auto index = static_cast<std::uint32_t>(known);
-    m_add_known_long(std::min(index, static_cast<std::uint32_t>(m_known_count)), value);
+    const auto count = static_cast<std::uint32_t>(m_known_count);
+    if (index >= count) [[unlikely]]
+      return m_add_known_long(count, value);
+    m_add_known_long(index, value);
   }
 
  private:
