@@ -658,6 +658,7 @@ void TFormula_Line::Set_Long_Constant(std::int32_t value) {
   m_program.Compile(*m_root, names);
   // The compiled steps read only the names the list knows.
   if (names.size() != m_variables.Known_Names().size()) m_program.Clear();
+  m_choose_paths();
 }
 
 void TFormula_Line::m_fill_constant_summary() {

@@ -295,10 +295,15 @@ class TFormula_Variable_List {
   }
   // The same for a long, where a `known` out of range adds nothing: its
   // value goes to the spare slot after the known ones and its entry, which
-  // names the spare slot, is dropped before any reader sees it.
+  // names the spare slot, is dropped before any reader sees it. The range
+  // is tested by a branch on its own path, so that a caller setting several
+  // keeps the list's places in registers and clamps no index.
   void Add_Known_Long(int known, std::int32_t value) {
     const auto index = static_cast<std::uint32_t>(known);
-    m_add_known_long(std::min(index, static_cast<std::uint32_t>(m_known_count)), value);
+    const auto count = static_cast<std::uint32_t>(m_known_count);
+    if (index >= count) [[unlikely]]
+      return m_add_known_long(count, value);
+    m_add_known_long(index, value);
   }
 
  private:
@@ -674,6 +679,11 @@ class TFormula_Program {
   // other program. Such a program reads every one of those names, and no
   // more of them than the list's Few_Names.
   bool Run_Long_Shape(const TFormula_Variable_List& variables, std::int32_t& result) const;
+  // The shape's kind (Datafile_Formula_Line_Program.cpp), and Run_Long_Shape
+  // for a caller that takes the kind apart and knows it.
+  std::uint8_t Shape_Kind() const { return m_shape.Kind; }
+  template <std::uint8_t Kind>
+  bool Run_Shape(const TFormula_Variable_List& variables, std::int32_t& result) const;
 
  private:
   // What a compiled block or word gives: a number known while compiling, or
@@ -719,6 +729,8 @@ class TFormula_Program {
     std::int64_t Addend = 0;     // the multiply-add's long to add
     std::uint64_t Bits[4] = {};  // the list's Long_Bits of each variable read
   };
+  bool m_run_shape(std::uint8_t kind, const TFormula_Variable_List& variables,
+                   std::int32_t& result) const;
   bool m_all_longs();
   void m_find_shape();
   // How many variables the shape reads. After m_find_shape: the program
@@ -791,10 +803,12 @@ class TFormula_Line {
   const TFormula_Object_Pointers& Get_Object_Bindings() const { return m_objects; }
 
   // Each evaluates the root block, then frees the variables and bindings.
-  double Evaluate_Real();
+  // A real or a Boolean goes along the path chosen for the program's shape
+  // when it was compiled, so that a shape's evaluation takes it at once.
+  double Evaluate_Real() { return m_real_path(*this); }
   void Evaluate_String(std::string& text);
   std::string Evaluate_String();
-  bool Evaluate_Boolean();
+  bool Evaluate_Boolean() { return m_boolean_path(*this); }
 
   void Get_String_Constant(std::string& text) const;
   void Set_Long_Constant(std::int32_t value);
@@ -820,10 +834,18 @@ class TFormula_Line {
   // Evaluates through the whole-number steps when they serve; false leaves
   // the evaluation to m_evaluate_number.
   bool m_evaluate_long(std::int32_t& whole);
+  // The paths of Evaluate_Real and Evaluate_Boolean for a program of shape
+  // kind `Kind`, chosen whenever the program is compiled or cleared.
+  template <std::uint8_t Kind>
+  static double m_shape_real(TFormula_Line& line);
+  template <std::uint8_t Kind>
+  static bool m_shape_boolean(TFormula_Line& line);
+  void m_choose_paths();
   // The evaluations when a program with a shape did not serve, kept apart
-  // so that the shapes' path needs no frame of its own.
-  double m_real_after_shape();
-  bool m_boolean_after_shape();
+  // so that the shapes' path needs no frame of its own; the paths of a
+  // line not compiled yet.
+  static double m_real_after_shape(TFormula_Line& line);
+  static bool m_boolean_after_shape(TFormula_Line& line);
   // Empties the bindings after a shape served, where any are bound; gives
   // `whole` back.
   std::int32_t m_finish_clearing(std::int32_t whole);
@@ -832,6 +854,8 @@ class TFormula_Line {
   bool m_tree_boolean();
   void m_fill_constant_summary();
 
+  double (*m_real_path)(TFormula_Line&) = m_real_after_shape;
+  bool (*m_boolean_path)(TFormula_Line&) = m_boolean_after_shape;
   std::unique_ptr<TFormula_Block> m_root;
   TFormula_Program m_program;
   TFormula_Variable_List m_variables;

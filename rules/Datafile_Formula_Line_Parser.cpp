@@ -242,6 +242,7 @@ bool TFormula_Parser::m_group(TFormula_Block& block, int level) {
 bool TFormula_Line::Parse(const std::string& text, std::string& error_text) {
   m_root = std::make_unique<TFormula_Block>();
   m_program.Clear();
+  m_choose_paths();
   m_variables.Set_Known_Names({});
   m_objects.Clear();
   m_constant_kind = Formula_Constant_None;
@@ -266,6 +267,7 @@ bool TFormula_Line::Parse(const std::string& text, std::string& error_text) {
   std::vector<std::string> names;
   Collect_Formula_Variables(*m_root, names);
   m_program.Compile(*m_root, names);
+  m_choose_paths();
   m_variables.Set_Known_Names(std::move(names));
   return true;
 }

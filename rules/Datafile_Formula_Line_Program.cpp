@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/Global.h"
 
@@ -362,9 +363,10 @@ constexpr std::uint8_t None = 0, Steps = 1, Constant = 2, Variable = 3;
 constexpr std::uint8_t Variable_Long = 4;  // + place
 constexpr std::uint8_t Long_Variable = 7;  // + place
 constexpr std::uint8_t Multiply_Add = 10;
-constexpr std::uint8_t Two = 11;    // + place
-constexpr std::uint8_t Three = 14;  // + outer * 3 + inner
-constexpr std::uint8_t Four = 23;   // + (outer * 3 + middle) * 3 + inner
+constexpr std::uint8_t Two = 11;           // + place
+constexpr std::uint8_t Three = 14;         // + outer * 3 + inner
+constexpr std::uint8_t Four = 23;          // + (outer * 3 + middle) * 3 + inner
+constexpr std::uint8_t Count = Four + 27;  // kinds in all
 }  // namespace Long_Shape
 
 // Joins a step with the ones after it where a joined step does the same;
@@ -740,11 +742,11 @@ namespace {
   OVX_SHAPE_FOUR_CASE(outer, middle, 2)
 
 // The line keeps its list's known names the ones Compile gave, so that
-// every index a shape reads is in range.
-[[gnu::always_inline]] inline bool TFormula_Program::Run_Long_Shape(
-    const TFormula_Variable_List& variables, std::int32_t& result) const {
+// every index a shape reads is in range. `kind` is the shape's.
+[[gnu::always_inline]] inline bool TFormula_Program::m_run_shape(
+    std::uint8_t kind, const TFormula_Variable_List& variables, std::int32_t& result) const {
   const TLong_Shape& shape = m_shape;
-  switch (shape.Kind) {
+  switch (kind) {
     case Long_Shape::None:
     case Long_Shape::Steps:
       return false;
@@ -782,6 +784,17 @@ namespace {
   }
 }
 
+bool TFormula_Program::Run_Long_Shape(const TFormula_Variable_List& variables,
+                                      std::int32_t& result) const {
+  return m_run_shape(m_shape.Kind, variables, result);
+}
+
+template <std::uint8_t Kind>
+[[gnu::always_inline]] inline bool TFormula_Program::Run_Shape(
+    const TFormula_Variable_List& variables, std::int32_t& result) const {
+  return m_run_shape(Kind, variables, result);
+}
+
 #undef OVX_SHAPE_FOUR_CASES
 #undef OVX_SHAPE_THREE_CASES
 #undef OVX_SHAPE_FOUR_CASE
@@ -815,39 +828,52 @@ bool TFormula_Line::m_evaluate_long(std::int32_t& whole) {
   return true;
 }
 
-// The two callers that hot loops use take the shapes in with them. A
-// program with a shape reads no more than a few names, whose variables
-// are emptied at once.
-double TFormula_Line::Evaluate_Real() {
+// The two callers that hot loops use take the shapes in with them, each
+// kind along a path of its own. A program with a shape reads no more than
+// a few names, whose variables are emptied at once.
+template <std::uint8_t Kind>
+double TFormula_Line::m_shape_real(TFormula_Line& line) {
   std::int32_t whole;
-  if (Debug_Flags[Log_Switch] || !m_program.Run_Long_Shape(m_variables, whole))
-    return m_real_after_shape();
-  m_variables.Clear_Few();
-  if (!m_objects.Is_Empty()) return m_finish_clearing(whole);
+  if (Debug_Flags[Log_Switch] || !line.m_program.Run_Shape<Kind>(line.m_variables, whole))
+    return m_real_after_shape(line);
+  line.m_variables.Clear_Few();
+  if (!line.m_objects.Is_Empty()) return line.m_finish_clearing(whole);
   return whole;
 }
 
-[[gnu::noinline]] double TFormula_Line::m_real_after_shape() {
+[[gnu::noinline]] double TFormula_Line::m_real_after_shape(TFormula_Line& line) {
   std::int32_t whole;
-  if (m_evaluate_long(whole)) return whole;
+  if (line.m_evaluate_long(whole)) return whole;
   TFormula_Number number;
-  return m_evaluate_number(number) ? number.As_Real() : m_tree_real();
+  return line.m_evaluate_number(number) ? number.As_Real() : line.m_tree_real();
 }
 
-bool TFormula_Line::Evaluate_Boolean() {
+template <std::uint8_t Kind>
+bool TFormula_Line::m_shape_boolean(TFormula_Line& line) {
   std::int32_t whole;
-  if (Debug_Flags[Log_Switch] || !m_program.Run_Long_Shape(m_variables, whole))
-    return m_boolean_after_shape();
-  m_variables.Clear_Few();
-  if (!m_objects.Is_Empty()) return m_finish_clearing(whole) != 0;
+  if (Debug_Flags[Log_Switch] || !line.m_program.Run_Shape<Kind>(line.m_variables, whole))
+    return m_boolean_after_shape(line);
+  line.m_variables.Clear_Few();
+  if (!line.m_objects.Is_Empty()) return line.m_finish_clearing(whole) != 0;
   return whole != 0;
 }
 
-[[gnu::noinline]] bool TFormula_Line::m_boolean_after_shape() {
+[[gnu::noinline]] bool TFormula_Line::m_boolean_after_shape(TFormula_Line& line) {
   std::int32_t whole;
-  if (m_evaluate_long(whole)) return whole != 0;
+  if (line.m_evaluate_long(whole)) return whole != 0;
   TFormula_Number number;
-  return m_evaluate_number(number) ? number.Long_Field() != 0 : m_tree_boolean();
+  return line.m_evaluate_number(number) ? number.Long_Field() != 0 : line.m_tree_boolean();
+}
+
+void TFormula_Line::m_choose_paths() {
+  static constexpr auto paths = []<std::size_t... Kinds>(std::index_sequence<Kinds...>) {
+    return std::pair{std::array{&m_shape_real<static_cast<std::uint8_t>(Kinds)>...},
+                     std::array{&m_shape_boolean<static_cast<std::uint8_t>(Kinds)>...}};
+  }
+  (std::make_index_sequence<Long_Shape::Count>());
+  const std::uint8_t kind = m_program.Shape_Kind();
+  m_real_path = paths.first[kind];
+  m_boolean_path = paths.second[kind];
 }
 
 [[gnu::noinline]] std::int32_t TFormula_Line::m_finish_clearing(std::int32_t whole) {

@@ -170,6 +170,51 @@ TEST_F(TFormula_Test, Variables_Set_By_Number_Are_The_Formulas_Own) {
   EXPECT_EQ(line.Find_Variable("[a]"), 0) << "a new parse knows its own variables only";
 }
 
+// A line parsed again evaluates the new formula, whatever the shape of the
+// one before: a whole-number shape of other operators or fewer names, the
+// steps, the tree, a failed parse (0 and false) and a constant set later.
+TEST_F(TFormula_Test, A_Line_Parsed_Again_Evaluates_Its_New_Formula) {
+  struct TCase {
+    const char* Text;
+    bool Parsed;
+    double Real;  // with [a] = 7, [b] = 3, [c] = 2, [d] = 5, [e] = 1 set
+    bool Boolean;
+  };
+  const TCase cases[] = {{"[a] + [b] * [c] - [d]", true, 8, true},
+                         {"[a] - [b] * [c] + [d]", true, -4, true},
+                         {"[a] * [b] - [c]", true, 19, true},
+                         {"[a] - [b] - [e] - [c]", true, 1, true},
+                         {"[b] * 4 + 1", true, 13, true},
+                         {"[a]", true, 7, true},
+                         {"[a] + [b] + [c] + [d] + [e]", true, 18, true},
+                         {"[a] / 2", true, 3.5, false},
+                         {"Max([a], [b]) - 1", true, 6, true},
+                         {"([a] + 1", false, 0, false},
+                         {"[d] * [a]", true, 35, true}};
+  const auto set_all = [](TFormula_Line& line) {
+    const std::pair<const char*, int> values[] = {
+        {"[a]", 7}, {"[b]", 3}, {"[c]", 2}, {"[d]", 5}, {"[e]", 1}};
+    for (const auto& [name, value] : values) line.Set_Integer_Variable(name, value);
+  };
+  TFormula_Line line;
+  std::string error;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(line.Parse(c.Text, error), c.Parsed);
+    set_all(line);
+    EXPECT_EQ(line.Evaluate_Real(), c.Real);
+    set_all(line);
+    EXPECT_EQ(line.Evaluate_Boolean(), c.Boolean);
+  }
+  line.Set_Long_Constant(12);
+  set_all(line);
+  EXPECT_EQ(line.Evaluate_Real(), 35) << "a formula not a text keeps its words";
+  ASSERT_TRUE(line.Parse("\"x\"", error));
+  line.Set_Long_Constant(12);
+  EXPECT_EQ(line.Evaluate_Real(), 12);
+  EXPECT_TRUE(line.Evaluate_Boolean());
+}
+
 // Numbers that are none of the formula's, set among the others and past
 // the first storage of the list, leave nothing the list's readers see: they
 // report every other setting in order, repeats included, and the tree reads
