@@ -75,14 +75,14 @@ function(ovx_shared_pch target group)
 endfunction()
 
 # ovx_fuzz_hooks(<target>)
-# With OVX_FUZZ, compiles the target with libFuzzer's coverage hooks only: the
-# test programs keep their own main, and each fuzz target adds libFuzzer's at
-# link time, so one set of library objects serves both. Only the code the fuzz
-# targets reach needs the hooks; the tests' own code and the programs go
-# without.
+# With OVX_FUZZ, compiles the target with libFuzzer's coverage hooks only
+# (OVX_FUZZ_HOOKS): the test programs keep their own main, and each fuzz
+# target adds libFuzzer's at link time, so one set of library objects serves
+# both. Only the code the fuzz targets reach needs the hooks; the tests' own
+# code and the programs go without.
 function(ovx_fuzz_hooks target)
   if(OVX_FUZZ)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    target_compile_options(${target} PRIVATE ${OVX_FUZZ_HOOKS})
   endif()
 endfunction()
 

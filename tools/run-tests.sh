@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything once with clang, AddressSanitizer, UndefinedBehaviorSanitizer
-# and libFuzzer's coverage hooks: the model, platform and media layers at -O1;
+# and libFuzzer's edge counters (without its comparison tracing, which slowed
+# the model's tests by a sixth): the model, platform and media layers at -O1;
 # the interface layers, Hullscope, the media viewer and the tests' own code
 # unoptimised (the tests' code without the sanitizers' checks). Then runs
 # every test (window tests under a virtual X server) with each fuzz target run
@@ -30,7 +31,8 @@ build=build-test
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_C_FLAGS_SANITIZE="-O1 -gline-tables-only" \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only" \
-  -DOVX_SANITIZE=ON -DOVX_FUZZ=ON -DOVX_BENCH=OFF -DOVX_INTERFACE_OPTIONS=-O0 >/dev/null
+  -DOVX_SANITIZE=ON -DOVX_FUZZ=ON -DOVX_BENCH=OFF -DOVX_INTERFACE_OPTIONS=-O0 \
+  -DOVX_FUZZ_HOOKS=-fsanitize-coverage=inline-8bit-counters,pc-table >/dev/null
 cmake --build "$build" -j "$jobs"
 phase_done "the build"
 
