@@ -417,8 +417,8 @@ shot_colour_of() {
 import sys
 sys.path.insert(0, sys.argv[1])
 from panels_shown import read_png
-_, _, step, rows = read_png(sys.argv[2])
 x, y = int(sys.argv[3]), int(sys.argv[4])
+_, _, step, rows = read_png(sys.argv[2], y)
 print("%02X%02X%02X" % tuple(rows[y][x * step:x * step + 3]))
 PY
 }
