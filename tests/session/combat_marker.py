@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Finds a side's marks in a shot of the game window during a combat:
 prints the middle "X Y" of the largest patch of the side's colour inside the
 box, the way a person looks for their own or the enemy's pieces, or for the

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Watches a combat on the game window and tells when the enemy's ships
 leave it, by the status bar's clock.
 

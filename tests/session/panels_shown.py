@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Tells whether the main screen's five panels show in a 1024 x 768 shot.
 
 Usage: panels_shown.py SHOT.png [--date-differs EARLIER.png] [--prompt-over EARLIER.png]

@@ -14,6 +14,11 @@
 
 session_folder=$(dirname "${BASH_SOURCE[0]}")
 panels=$session_folder/panels_shown.py
+# The shot readers (the helpers beside this file, whose first lines say so,
+# and the snippets the sessions feed it) run on the system's Python 3: a
+# python3 found first on the PATH may be a version manager's shim, which
+# starts shell scripts at every call, far more work than most readings.
+python3() { /usr/bin/python3 "$@"; }
 # The seconds a click waits after the button, and a park after the move.
 click_settle=0.3
 park_settle=0.3

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """What the set-up session reads from its shots of the game window.
 
   setup_map.py systems SHOT        the centre of each star system on the

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Tells whether the sector list's top panel in a 1024 x 768 shot of the game
 shows what the panel viewer draws from the saved game, and whether values
 are drawn over the panel's background picture.
