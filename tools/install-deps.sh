@@ -18,6 +18,7 @@ packages=(
   xvfb xauth
   libxtst6                     # real pointer and key input for the scripted window sessions
   xdotool                      # real X input for the scripted game sessions under tests/session
+  python3                      # their shot readers, on /usr/bin/python3
   clang libclang-rt-14-dev     # libFuzzer targets for the file and network readers
   lld                          # links the test build's many sanitized programs faster
   pigz                         # reference figure for the compressor benchmark

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reads the combat clock of the status bar in a shot of the game window
 (1024 x 768) during a combat: prints its time in milliseconds.
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Looks for an order's line between two points of a shot of the game window
 during a space combat, the way a person sees where their ships were sent.
 

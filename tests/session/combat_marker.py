@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Finds a side's marks in a shot of the game window during a combat:
 prints the middle "X Y" of the largest patch of the side's colour inside the
 box, the way a person looks for their own or the enemy's pieces, or for the
@@ -28,9 +28,24 @@ NEAR = (40, 18, 22)
 MIN_PATCH = 4
 
 
-def is_side(rows, step, x, y, colour):
-    pixel = rows[y][x * step:x * step + 3]
-    return all(abs(pixel[i] - colour[i]) <= NEAR[i] for i in range(3))
+def near_table(centre, reach):
+    """A byte's 1 when it lies within the reach of the centre, else 0."""
+    return bytes(1 if abs(v - centre) <= reach else 0 for v in range(256))
+
+
+def side_points(rows, step, box, colour):
+    """The points (X, Y) of the box (LEFT TOP WIDE HIGH, within the rows) in
+    the colour, as near as NEAR."""
+    left, top, wide, high = box
+    data = b"".join(row[left * step:(left + wide) * step] for row in rows[top:top + high])
+    near = [data[c::step].translate(near_table(colour[c], NEAR[c])) for c in range(3)]
+    both = (int.from_bytes(near[0], "big") & int.from_bytes(near[1], "big")
+            & int.from_bytes(near[2], "big")).to_bytes(len(near[0]), "big")
+    points, at = set(), both.find(1)
+    while at >= 0:
+        points.add((left + at % wide, top + at // wide))
+        at = both.find(1, at + 1)
+    return points
 
 
 def patches(points):
@@ -59,10 +74,9 @@ def main():
         sys.exit(__doc__)
     width, height, step, rows = read_png(sys.argv[1])
     left, top, wide, high = (int(v) for v in sys.argv[3:7])
-    colour = SIDES[sys.argv[2]]
-    points = {(x, y) for y in range(max(top, 0), min(top + high, height))
-              for x in range(max(left, 0), min(left + wide, width))
-              if is_side(rows, step, x, y, colour)}
+    left, right = max(left, 0), min(left + wide, width)
+    top, bottom = max(top, 0), min(top + high, height)
+    points = side_points(rows, step, (left, top, right - left, bottom - top), SIDES[sys.argv[2]])
     found = patches(points)
     if every:
         found = [patch for patch in found if len(patch) >= MIN_PATCH]

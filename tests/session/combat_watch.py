@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Watches a combat on the game window and tells when the enemy's ships
 leave it, by the status bar's clock.
 
@@ -37,7 +37,7 @@ import time
 
 from combat_clock import CELLS, DIGIT_WIDE, FIELD_LEFT, FIELD_RIGHT, TEXT_HIGH, TEXT_TOP
 from combat_clock import cell, clock_left, digit, level
-from combat_marker import MIN_PATCH, NEAR, SIDES, patches
+from combat_marker import MIN_PATCH, NEAR, SIDES, patches, side_points
 
 # The combat's overview on the quadrant map's place; the row of the sector
 # list's first two entries' emblems and their left edges in it.
@@ -81,26 +81,47 @@ def open_x():
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
 
 
-def grab(x, display, window, left, top, wide, high):
-    """The box's pixels as rows of RGB bytes; None when the window is gone."""
-    image = x.XGetImage(display, window, left, top, wide, high, ALL_PLANES, Z_PIXMAP)
-    if not image:
-        return None
-    i = image.contents
-    try:
-        if i.bits_per_pixel != 32:
-            return None
-        data = ctypes.string_at(i.data, i.bytes_per_line * high)
-        rows = []
-        for y in range(high):
-            row = data[y * i.bytes_per_line:y * i.bytes_per_line + wide * 4]
-            rgb = bytearray(wide * 3)
-            rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
-            rows.append(bytes(rgb))
-        return rows
-    finally:
-        x.XFree(i.data)
-        x.XFree(image)
+def rgb_rows(data, line, wide, high):
+    """Rows of RGB bytes from an image's 32-bit pixels, LINE bytes a row."""
+    if line != wide * 4:
+        data = b"".join(data[y * line:y * line + wide * 4] for y in range(high))
+    rgb = bytearray(wide * high * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
+    return [bytes(rgb[y * wide * 3:(y + 1) * wide * 3]) for y in range(high)]
+
+
+class Watched_Box:
+    """A box of the window (LEFT TOP WIDE HIGH), read back again and again,
+    and what the reading makes of its rows of RGB bytes: made again only when
+    its pixels differ from the last read's, since most reads find the frame
+    the read before found. The pixels are copied into the same two buffers
+    each time."""
+
+    def __init__(self, box, reading):
+        self.box, self.reading = box, reading
+        self.last, self.spare, self.value = None, bytearray(), None
+
+    def read(self, x, display, window):
+        """False when the window is gone or its pixels are not 32-bit."""
+        image = x.XGetImage(display, window, *self.box, ALL_PLANES, Z_PIXMAP)
+        if not image:
+            return False
+        i = image.contents
+        try:
+            if i.bits_per_pixel != 32:
+                return False
+            line = i.bytes_per_line
+            size = line * self.box[3]
+            if self.spare is None or len(self.spare) != size:
+                self.spare = bytearray(size)
+            ctypes.memmove((ctypes.c_char * size).from_buffer(self.spare), i.data, size)
+        finally:
+            x.XFree(i.data)
+            x.XFree(image)
+        if self.spare != self.last:
+            self.last, self.spare = self.spare, self.last
+            self.value = self.reading(rgb_rows(bytes(self.last), line, *self.box[2:]))
+        return True
 
 
 def read_clock(rows):
@@ -115,23 +136,8 @@ def read_clock(rows):
     return ((h * 60 + m) * 60 + s) * 1000 + ms
 
 
-def channel_table(centre, reach):
-    return bytes(1 if abs(v - centre) <= reach else 0 for v in range(256))
-
-
-ENEMY_TABLES = [channel_table(SIDES["enemy"][c], NEAR[c]) for c in range(3)]
-
-
 def count_marks(rows):
-    wide = len(rows[0]) // 3
-    data = b"".join(rows)
-    near = [data[c::3].translate(ENEMY_TABLES[c]) for c in range(3)]
-    both = (int.from_bytes(near[0], "big") & int.from_bytes(near[1], "big")
-            & int.from_bytes(near[2], "big")).to_bytes(len(near[0]), "big")
-    points, at = set(), both.find(1)
-    while at >= 0:
-        points.add((at % wide, at // wide))
-        at = both.find(1, at + 1)
+    points = side_points(rows, 3, (0, 0, len(rows[0]) // 3, len(rows)), SIDES["enemy"])
     return sum(1 for patch in patches(points) if len(patch) >= MIN_PATCH)
 
 
@@ -149,23 +155,21 @@ def watch(window, seconds, out_path):
     ended = []
     signal.signal(signal.SIGTERM, lambda *_: ended.append(1))
     last = None
+    clock = Watched_Box((FIELD_LEFT, TEXT_TOP, FIELD_RIGHT - FIELD_LEFT, TEXT_HIGH), read_clock)
+    overview = Watched_Box(OVERVIEW, count_marks)
+    emblems = Watched_Box(EMBLEM_ROW, listed)
     until = time.monotonic() + seconds
     with open(out_path, "w") as out:
         while not ended and time.monotonic() < until:
-            clock_rows = grab(x, display, window, FIELD_LEFT, TEXT_TOP, FIELD_RIGHT - FIELD_LEFT,
-                              TEXT_HIGH)
-            overview = grab(x, display, window, *OVERVIEW)
-            emblems = grab(x, display, window, *EMBLEM_ROW)
-            if clock_rows is None or overview is None or emblems is None:
+            if not all(box.read(x, display, window) for box in (clock, overview, emblems)):
                 time.sleep(0.05)
                 continue
-            clock = read_clock(clock_rows)
-            if clock is None:
-                continue
-            now = (clock, max(listed(emblems), count_marks(overview)))
             # A frame of the display lasts longer than a read: the watch
-            # leaves the machine some room.
+            # leaves the machine some room, whether the clock read or not.
             time.sleep(READ_PAUSE)
+            if clock.value is None:
+                continue
+            now = (clock.value, max(emblems.value, overview.value))
             if now != last:
                 out.write("%d %d\n" % now)
                 out.flush()

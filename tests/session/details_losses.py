@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Counts the ships an empire lost in a shot of the combat details dialog
 (1024 x 768): the rows of its list whose participant picture is the
 empire's colour and whose state column is written in red, as a destroyed

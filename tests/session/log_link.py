@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Finds the first link button of the event log's list in a shot of the
 game window (1024 x 768): prints the middle of the button, "X Y".
 

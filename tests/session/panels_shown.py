@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Tells whether the main screen's five panels show in a 1024 x 768 shot.
 
 Usage: panels_shown.py SHOT.png [--date-differs EARLIER.png] [--prompt-over EARLIER.png]
@@ -26,6 +26,7 @@ band of its list's column headings across the left of the screen. With
 --or-event-log a shot of the event log ends the check with exit code 3
 before the panels are looked at, so that one reading of a shot tells both.
 """
+import operator
 import struct
 import sys
 import zlib
@@ -65,12 +66,14 @@ LOG_HEADINGS = (24, 250, 720, 14)
 LOG_HEADINGS_SHARE_NEEDED = 0.9
 
 
-def read_png(path):
+def read_png(path, last_row=None):
+    """The shot's width, height, bytes a pixel and rows of bytes; with
+    last_row, only the rows up to it are unfiltered (the others are empty)."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError("not a PNG file")
-    pos, idat, width, height, kind = 8, b"", 0, 0, 0
+    pos, idat, width, height, kind = 8, [], 0, 0, 0
     while pos < len(data):
         length, tag = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
@@ -79,18 +82,20 @@ def read_png(path):
             if depth != 8 or kind not in (2, 6) or interlace:
                 raise ValueError("only 8-bit RGB or RGBA without interlace is read")
         elif tag == b"IDAT":
-            idat += body
+            idat.append(body)
         pos += 12 + length
     step = 3 if kind == 2 else 4
-    raw = zlib.decompress(idat)
+    raw = zlib.decompress(b"".join(idat))
     stride = width * step
+    unfiltered = height if last_row is None else min(height, last_row + 1)
     rows, previous = [], bytearray(stride)
-    for y in range(height):
+    for y in range(unfiltered):
         start = y * (stride + 1)
         row = bytearray(raw[start + 1:start + 1 + stride])
         unfilter(raw[start], row, previous, step)
         rows.append(row)
         previous = row
+    rows.extend(bytearray() for _ in range(unfiltered, height))
     return width, height, step, rows
 
 
@@ -134,27 +139,37 @@ def is_window(r, g, b):
     return b > r + 12 and g > r + 4 and r + g + b > 40
 
 
-def panel_share(rows, step, rect, rule=is_window):
+def channels(rows, step, rect, every=1):
+    """The red, green and blue bytes of the rectangle's pixels, row by row:
+    every pixel, or each every'th of every every'th row from the first."""
     left, top, width, height = rect
-    hits = total = 0
-    for y in range(top, top + height, 2):
-        row = rows[y]
-        for x in range(left, left + width, 2):
-            r, g, b = row[x * step], row[x * step + 1], row[x * step + 2]
-            total += 1
-            if rule(r, g, b):
-                hits += 1
-    return hits / total
+    parts = (bytearray(), bytearray(), bytearray())
+    for y in range(top, top + height, every):
+        row = rows[y][left * step:(left + width) * step]
+        for c in range(3):
+            parts[c].extend(row[c::step * every])
+    return parts
+
+
+def far_pixels(mine, theirs, tolerance):
+    """For each pixel of two rectangles' channels (see channels), whether a
+    channel lies further than the tolerance from the other's."""
+    far = [map(lambda p, q: abs(p - q) > tolerance, a, b) for a, b in zip(mine, theirs)]
+    return list(map(any, zip(*far)))
+
+
+def panel_share(rows, step, rect, rule=is_window):
+    red, green, blue = channels(rows, step, rect, 2)
+    return sum(map(rule, red, green, blue)) / len(red)
 
 
 def differing_pixels(rows, step, other, other_step, rect):
-    left, top, width, height = rect
-    count = 0
-    for y in range(top, top + height):
-        for x in range(left, left + width):
-            if rows[y][x * step:x * step + 3] != other[y][x * other_step:x * other_step + 3]:
-                count += 1
-    return count
+    mine = channels(rows, step, rect)
+    theirs = channels(other, other_step, rect)
+    if mine == theirs:
+        return 0
+    differs = [map(operator.ne, a, b) for a, b in zip(mine, theirs)]
+    return sum(map(any, zip(*differs)))
 
 
 def is_heading_grey(r, g, b):

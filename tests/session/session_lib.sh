@@ -14,6 +14,11 @@
 
 session_folder=$(dirname "${BASH_SOURCE[0]}")
 panels=$session_folder/panels_shown.py
+# The shot readers (the helpers beside this file, whose first lines say so,
+# and the snippets the sessions feed it) run on the system's Python 3: a
+# python3 found first on the PATH may be a version manager's shim, which
+# starts shell scripts at every call, far more work than most readings.
+python3() { /usr/bin/python3 "$@"; }
 # The seconds a click waits after the button, and a park after the move.
 click_settle=0.3
 park_settle=0.3
@@ -417,8 +422,8 @@ shot_colour_of() {
 import sys
 sys.path.insert(0, sys.argv[1])
 from panels_shown import read_png
-_, _, step, rows = read_png(sys.argv[2])
 x, y = int(sys.argv[3]), int(sys.argv[4])
+_, _, step, rows = read_png(sys.argv[2], y)
 print("%02X%02X%02X" % tuple(rows[y][x * step:x * step + 3]))
 PY
 }

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """What the set-up session reads from its shots of the game window.
 
   setup_map.py systems SHOT        the centre of each star system on the
@@ -28,14 +28,22 @@ def pixels(path):
 
 
 def systems(path):
-    at = pixels(path)
+    _, _, step, rows = read_png(path)
+    at = lambda x, y: tuple(rows[y][x * step:x * step + 3])  # noqa: E731
     left, top, right, bottom = MAP
+    icon = bytes(SYSTEM)
     found = []
     for y in range(top + 1, bottom - 1):
-        for x in range(left + 1, right - 1):
-            if all(at(x + dx, y + dy) == SYSTEM for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
-                if all(abs(x - fx) > 4 or abs(y - fy) > 4 for fx, fy in found):
-                    found.append((x, y))
+        # Only a pixel of the icon's colour can be the middle of one.
+        row = rows[y]
+        x = row.find(icon, (left + 1) * step)
+        while 0 <= x < (right - 1) * step:
+            if x % step == 0:
+                cx = x // step
+                if all(at(cx + dx, y + dy) == SYSTEM for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                    if all(abs(cx - fx) > 4 or abs(y - fy) > 4 for fx, fy in found):
+                        found.append((cx, y))
+            x = row.find(icon, x + 1)
     return found
 
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Tells whether a rectangle of a shot differs from the same of an earlier one.
 
 Usage: shot_differs.py EARLIER.png LATER.png X Y WIDTH HEIGHT

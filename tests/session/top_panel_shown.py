@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Tells whether the sector list's top panel in a 1024 x 768 shot of the game
 shows what the panel viewer draws from the saved game, and whether values
 are drawn over the panel's background picture.
@@ -22,7 +22,7 @@ read.
 import struct
 import sys
 
-from panels_shown import read_png
+from panels_shown import channels, far_pixels, read_png
 
 PANEL_LEFT, PANEL_TOP = 293, 613
 SAMPLE_LEFT, SAMPLE_TOP = 10, 10
@@ -70,13 +70,11 @@ def close(a, b, tolerance):
 def check_panel(shot, sample, background, boxes):
     _, _, step, rows = read_png(shot)
     _, _, sample_step, sample_rows = read_png(sample)
-    mismatched = 0
-    for y in range(HEIGHT):
-        for x in range(FIRST_COLUMN, LAST_COLUMN + 1):
-            a = pixel_of(rows, step, PANEL_LEFT + x, PANEL_TOP + y)
-            b = pixel_of(sample_rows, sample_step, SAMPLE_LEFT + x, SAMPLE_TOP + y)
-            if not close(a, b, CHANNEL_TOLERANCE):
-                mismatched += 1
+    wide = LAST_COLUMN + 1 - FIRST_COLUMN
+    mismatched = sum(far_pixels(
+        channels(rows, step, (PANEL_LEFT + FIRST_COLUMN, PANEL_TOP, wide, HEIGHT)),
+        channels(sample_rows, sample_step, (SAMPLE_LEFT + FIRST_COLUMN, SAMPLE_TOP, wide, HEIGHT)),
+        CHANNEL_TOLERANCE))
     if mismatched > MISMATCH_SHARE_MOST * WIDTH * HEIGHT:
         return "%d of the panel's pixels differ from the viewer's panel" % mismatched
     bg_width, bg_height, bg_pixel = read_bmp(background)
@@ -94,16 +92,12 @@ def check_panel(shot, sample, background, boxes):
 def check_help_box(before, after, px, py):
     _, _, step, before_rows = read_png(before)
     _, _, after_step, after_rows = read_png(after)
-    changed = light = 0
-    for y in range(0, py):
-        for x in range(max(0, px - HELP_REACH), min(1024, px + HELP_REACH)):
-            a = pixel_of(before_rows, step, x, y)
-            b = pixel_of(after_rows, after_step, x, y)
-            if close(a, b, 8):
-                continue
-            changed += 1
-            if max(b) > 180:
-                light += 1
+    left = max(0, px - HELP_REACH)
+    box = (left, 0, min(1024, px + HELP_REACH) - left, py)
+    after_channels = channels(after_rows, after_step, box)
+    far = far_pixels(channels(before_rows, step, box), after_channels, 8)
+    changed = sum(far)
+    light = sum(f and max(pixel) > 180 for f, pixel in zip(far, zip(*after_channels)))
     if changed < HELP_CHANGED_NEEDED or light < HELP_LIGHT_NEEDED:
         return "no help box above (%d, %d): %d pixels changed, %d light" % (px, py, changed,
                                                                           light)

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Tells whether each rectangle of a shot of the game window holds a value:
 at least 8 light pixels (a channel above 150), as a text drawn there has.
 

@@ -2,7 +2,11 @@
 // the comparison of two pictures.
 #include "tools/x_screenshot/X_Capture.h"
 
+#include <bit>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <thread>
 
 #include <X11/Xatom.h>
@@ -39,6 +43,32 @@ void Capture_Collect(Display* display, Window parent, Atom pid_atom, pid_t pid,
   if (children) XFree(children);
 }
 
+// True when the image's pixels are 32-bit words of 0x..RRGGBB in this
+// machine's byte order: its rows then copy as they are.
+bool Capture_Native_Rgb(const XImage& image) {
+  const int native = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+  return image.bits_per_pixel == 32 && image.byte_order == native && image.red_mask == 0xFF0000u &&
+         image.green_mask == 0xFF00u && image.blue_mask == 0xFFu;
+}
+
+void Capture_Copy_Rows(const XImage& image, std::uint32_t* out) {
+  for (int y = 0; y < image.height; ++y) {
+    const char* row = image.data + std::ptrdiff_t(y) * image.bytes_per_line;
+    for (int x = 0; x < image.width; ++x) {
+      std::uint32_t word = 0;
+      std::memcpy(&word, row + std::ptrdiff_t(x) * 4, 4);
+      *out++ = 0xFF000000u | (word & 0xFFFFFFu);
+    }
+  }
+}
+
+// Any other layout, a pixel at a time through Xlib.
+void Capture_Read_Pixels(XImage* image, std::uint32_t* out) {
+  for (int y = 0; y < image->height; ++y)
+    for (int x = 0; x < image->width; ++x)
+      *out++ = 0xFF000000u | (std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFFu);
+}
+
 }  // namespace
 
 void Ignore_Vanished_Windows() {
@@ -71,20 +101,26 @@ XID Wait_For_Window(Display* display, pid_t pid, int width, int height, double s
   return 0;
 }
 
-TPng_Picture Read_Window(Display* display, XID window) {
-  XWindowAttributes a{};
+TPng_Picture Read_Box(Display* display, XID window, int left, int top, int width, int height) {
   TPng_Picture picture;
-  if (!XGetWindowAttributes(display, window, &a)) return picture;
-  XImage* image = XGetImage(display, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(display, window, left, top, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
   if (!image) return picture;
-  picture.Width = a.width;
-  picture.Height = a.height;
-  picture.Pixels.reserve(std::size_t(a.width) * std::size_t(a.height));
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x)
-      picture.Pixels.push_back(0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu));
+  picture.Width = image->width;
+  picture.Height = image->height;
+  picture.Pixels.resize(std::size_t(image->width) * std::size_t(image->height));
+  if (Capture_Native_Rgb(*image))
+    Capture_Copy_Rows(*image, picture.Pixels.data());
+  else
+    Capture_Read_Pixels(image, picture.Pixels.data());
   XDestroyImage(image);
   return picture;
+}
+
+TPng_Picture Read_Window(Display* display, XID window) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(display, window, &a)) return {};
+  return Read_Box(display, window, 0, 0, a.width, a.height);
 }
 
 long Differing_Pixels(const TPng_Picture& a, const TPng_Picture& b) {

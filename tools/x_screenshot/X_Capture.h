@@ -28,6 +28,8 @@ XID Find_Window(Display* display, pid_t pid, int width, int height);
 XID Wait_For_Window(Display* display, pid_t pid, int width, int height, double seconds);
 // The window's pixels as 0xFFRRGGBB, rows from the top; empty when it is gone.
 TPng_Picture Read_Window(Display* display, XID window);
+// The same of a box of the window, which must lie inside it.
+TPng_Picture Read_Box(Display* display, XID window, int left, int top, int width, int height);
 // Pixels whose colour differs (alpha ignored); -1 when the sizes differ.
 long Differing_Pixels(const TPng_Picture& a, const TPng_Picture& b);
 

@@ -1,9 +1,11 @@
 // x_screenshot: writes the mapped window of a process, found by its size, as
 // a PNG file read back from the X server, and optionally compares it with a
 // reference picture. Prints the window's id so that a session script can
-// send input to it. With --until it keeps reading the window back, as fast
-// as the X server answers, until one of the given pixels shows its colour:
-// a screen the program shows for a moment only is caught that way.
+// send input to it. With --until it keeps reading the window back, a few
+// milliseconds apart, until one of the given pixels shows its colour: a
+// screen the program shows for a moment only (a frame or more) is caught
+// that way. The shot written then shows the pixel; when none showed within
+// the wait, it is the window as the wait ended.
 //
 //   x_screenshot --pid PID --size WxH [--wait SECONDS] OUT.png [--compare REF.png]
 //                [--until X,Y,RRGGBB]...
@@ -19,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <X11/Xlib.h>
@@ -26,6 +30,11 @@
 #include "tools/x_screenshot/X_Capture.h"
 
 namespace {
+
+// The pause between two reads of --until: far shorter than a frame of the
+// program (17 ms at 60 frames a second), so that every frame shown is read,
+// yet the X server and this program are not kept busy without rest.
+constexpr std::chrono::milliseconds Shot_Read_Pause{4};
 
 struct TShot_Pixel {
   int X = 0, Y = 0;
@@ -82,27 +91,59 @@ bool Shot_Parse(int argc, char** argv, TShot_Arguments& a) {
   return a.Pid > 0 && a.Width > 0 && a.Height > 0 && !a.Output.empty();
 }
 
-bool Shot_Shows_Any(const TPng_Picture& shot, const std::vector<TShot_Pixel>& pixels) {
-  if (shot.Width <= 0) return false;
+// Whether the picture, of the window's part from (left, top), shows one of
+// the pixels in its colour.
+bool Shot_Shows_Any(const TPng_Picture& shot, const std::vector<TShot_Pixel>& pixels, int left = 0,
+                    int top = 0) {
   for (const TShot_Pixel& p : pixels) {
-    const std::size_t at = std::size_t(p.Y) * std::size_t(shot.Width) + std::size_t(p.X);
+    const int x = p.X - left, y = p.Y - top;
+    if (x < 0 || y < 0 || x >= shot.Width || y >= shot.Height) continue;
+    const std::size_t at = std::size_t(y) * std::size_t(shot.Width) + std::size_t(x);
     if (at < shot.Pixels.size() && (shot.Pixels[at] & 0xFFFFFFu) == p.Colour) return true;
   }
   return false;
 }
 
+struct TShot_Box {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// The smallest box round the pixels.
+TShot_Box Shot_Box_Round(const std::vector<TShot_Pixel>& pixels) {
+  int left = pixels[0].X, top = pixels[0].Y, right = left, bottom = top;
+  for (const TShot_Pixel& p : pixels) {
+    left = std::min(left, p.X);
+    top = std::min(top, p.Y);
+    right = std::max(right, p.X);
+    bottom = std::max(bottom, p.Y);
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 // The window's picture; with pixels to wait for, the first shot that shows
-// one of them, else the last shot before the time ran out.
+// one of them, else the window as it is once the time has run out. Between
+// shots only the box round the pixels is read back, a few milliseconds
+// apart, and the whole window again once the box shows one.
 TPng_Picture Shot_Take(Display* display, XID window, const TShot_Arguments& a,
                        std::chrono::steady_clock::time_point end, bool& shown) {
   TPng_Picture shot = X_Capture::Read_Window(display, window);
   shown = a.Until.empty() || Shot_Shows_Any(shot, a.Until);
-  while (!shown && std::chrono::steady_clock::now() < end) {
+  if (shown || shot.Pixels.empty()) return shot;
+  const TShot_Box box = Shot_Box_Round(a.Until);
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(Shot_Read_Pause);
+    const TPng_Picture part =
+        X_Capture::Read_Box(display, window, box.Left, box.Top, box.Width, box.Height);
+    if (part.Pixels.empty()) return shot;
+    if (!Shot_Shows_Any(part, a.Until, box.Left, box.Top)) continue;
     TPng_Picture next = X_Capture::Read_Window(display, window);
-    if (next.Pixels.empty()) break;
+    if (next.Pixels.empty()) return shot;
     shot = std::move(next);
     shown = Shot_Shows_Any(shot, a.Until);
+    if (shown) return shot;
   }
+  TPng_Picture last = X_Capture::Read_Window(display, window);
+  if (!last.Pixels.empty()) shot = std::move(last);
   return shot;
 }
 
