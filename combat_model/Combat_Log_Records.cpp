@@ -406,11 +406,22 @@ void TCombat_Log_Record_Storage::Clear() {
 
 void TCombat_Log_Record_Storage::Ensure_Capacity(std::int32_t index) {
   const std::int32_t page = Page_Of(index);
-  if (page <= m_page_count) return;
-  m_page_count = page;
-  m_pages.resize(std::size_t(page) + 1);
-  for (std::size_t p = 1; p <= std::size_t(page); ++p)
-    if (m_pages[p].empty()) m_pages[p].resize(std::size_t(Page_Size) + 1);
+  // A page reserves all its slots when it is made, so that its records never
+  // move, but makes them only up to the last record: a short log does not
+  // fill a whole page.
+  constexpr std::size_t Whole_Page = std::size_t(Page_Size) + 1;
+  if (page > m_page_count) {
+    m_pages.resize(std::size_t(page) + 1);
+    for (std::size_t p = 1; p < std::size_t(page); ++p) {
+      m_pages[p].reserve(Whole_Page);
+      m_pages[p].resize(Whole_Page);
+    }
+    m_pages[std::size_t(page)].reserve(Whole_Page);
+    m_page_count = page;
+  }
+  std::vector<TCombat_Log_Rec>& last = m_pages[std::size_t(page)];
+  const std::size_t slots = std::size_t(Slot_Of(index)) + 1;
+  if (page == m_page_count && last.size() < slots) last.resize(slots);
 }
 
 TCombat_Log_Rec& TCombat_Log_Record_Storage::m_At(std::int32_t index) {

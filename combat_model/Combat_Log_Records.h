@@ -97,7 +97,8 @@ inline constexpr std::int32_t Combat_Log_Most_Block_Records = 5000000;
 class TCombat_Log_Record_Storage {
  public:
   // Record n lives in page n / Page_Size + 1 at slot n mod Page_Size; a page
-  // has one slot more than that, never used, and page 0 never exists.
+  // has one slot more than that, never used, and page 0 never exists. The
+  // last page makes its slots only as far as the last record.
   static constexpr std::int32_t Page_Size = 10000;
 
   TCombat_Log_Record_Storage() = default;

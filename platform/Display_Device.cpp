@@ -1,6 +1,8 @@
 // The display device's state and the null backend's answers to every call.
 #include "platform/Display_Device.h"
 
+#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -11,15 +13,19 @@ D3DMATRIX Identity_Matrix() {
 }
 
 D3DMATRIX Multiply_Matrices(const D3DMATRIX& a, const D3DMATRIX& b) {
-  D3DMATRIX out;
-  for (int i = 1; i <= 4; ++i) {
-    for (int j = 1; j <= 4; ++j) {
+  // The elements row by row: the placements of every piece multiply
+  // matrices each step, and this loop is their inner one.
+  const auto x = std::bit_cast<std::array<float, 16>>(a);
+  const auto y = std::bit_cast<std::array<float, 16>>(b);
+  std::array<float, 16> product{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t j = 0; j < 4; ++j) {
       float sum = 0;
-      for (int k = 1; k <= 4; ++k) sum += a.At(i, k) * b.At(k, j);
-      out.At(i, j) = sum;
+      for (std::size_t k = 0; k < 4; ++k) sum += x[i * 4 + k] * y[k * 4 + j];
+      product[i * 4 + j] = sum;
     }
   }
-  return out;
+  return std::bit_cast<D3DMATRIX>(product);
 }
 
 namespace {

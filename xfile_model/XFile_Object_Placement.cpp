@@ -88,9 +88,12 @@ void TXFile_Object_Placement::Build_World_Matrix(const D3DMATRIX& base, bool app
 }
 
 void TXFile_Object_Placement::Update_Cached_Matrices() {
-  const D3DMATRIX base = Base_Matrix();
-  Build_World_Matrix(base, true, f_model_matrix, true);
-  Build_World_Matrix(base, true, f_point_matrix, false);
+  // The model's matrix is the points' one moved by the starting offset.
+  Build_World_Matrix(Base_Matrix(), true, f_point_matrix, false);
+  f_model_matrix = f_point_matrix;
+  const D3DVECTOR& offset = f_starting_offset;
+  if (offset.x != 0 || offset.y != 0 || offset.z != 0)
+    Placement_Move_Along_Rows(f_model_matrix, offset);
 }
 
 void TXFile_Object_Placement::Transform_By_Model_Matrix(const D3DVECTOR& point,

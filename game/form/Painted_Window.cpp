@@ -105,5 +105,12 @@ bool Show_Painted_Dialog(TPainted_Dialog& dialog, const std::string& title, std:
     if (repaint && !dialog.Closed()) Present_Painted_Dialog(window, dialog);
   }
   SDL_DestroyWindow(window);
+  // The request to end the program was taken from the queue by this dialog:
+  // it goes back there for the window this one was opened over.
+  if (dialog.Quit_Requested()) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
   return true;
 }

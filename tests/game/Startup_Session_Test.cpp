@@ -419,7 +419,7 @@ TEST_F(Startup_Session, Read_Me_Opens_With_The_Desktop_Opener_Or_Says_It_Is_Miss
     }
     EXPECT_EQ(Wait_For_Exit(1), -1) << "the program goes on";
     kill(pid, SIGTERM);
-    Wait_For_Exit();
+    EXPECT_EQ(Wait_For_Exit(), 0) << "the end of the session ends it, over the box too";
   }
 }
 
