@@ -412,10 +412,7 @@ void TCombat_Log_Record_Storage::Ensure_Capacity(std::int32_t index) {
   constexpr std::size_t Whole_Page = std::size_t(Page_Size) + 1;
   if (page > m_page_count) {
     m_pages.resize(std::size_t(page) + 1);
-    for (std::size_t p = 1; p < std::size_t(page); ++p) {
-      m_pages[p].reserve(Whole_Page);
-      m_pages[p].resize(Whole_Page);
-    }
+    for (std::size_t p = 1; p < std::size_t(page); ++p) m_pages[p].resize(Whole_Page);
     m_pages[std::size_t(page)].reserve(Whole_Page);
     m_page_count = page;
   }
