@@ -140,15 +140,38 @@ function(ovx_check_no_includes)
   endforeach()
 endfunction()
 
-# ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...> [UNITS <n>] [NO_PCH])
+# ovx_test_compile_options(<target>)
+# How the tests' own code is compiled: without optimisation (the model they
+# drive keeps the build's level), as their long tables of checks then build
+# in about half the time, and without the sanitizers' checks, which were two
+# fifths of their build: the layers they drive keep both sanitizers, and the
+# program runs with AddressSanitizer's allocator and its checked copies and
+# compares.
+function(ovx_test_compile_options target)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE OVX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_options(${target} PRIVATE -O0)
+  if(OVX_SANITIZE OR OVX_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
+endfunction()
+
+# ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...> [UNITS <n>] [NO_PCH]
+#                     [OWN_FOLDER])
 # One GoogleTest program from every .cpp of tests/<folder>/, compiled in one
 # unity unit, or <n> for a large folder (the test files share GoogleTest's
 # and the fixtures' large headers, and unoptimised code repeats every inline
 # function it uses in each unit), registered with ctest as one test under the
-# label. The programs share one set of precompiled headers; NO_PCH where a
-# program's libraries bring other definitions than the game's layers.
+# label. The programs share one set of precompiled headers (the test_headers
+# target's, which tests/CMakeLists.txt makes first); NO_PCH where a
+# program's libraries bring other definitions than the game's layers. Its
+# code finds the run folder in OVX_RUN_DIR: with OWN_FOLDER, where the
+# program starts the game model or runs the game, a program folder of its
+# own (run_<folder> beside the run folder, made by the test
+# test_<folder>_folder before it runs), with settings and data folders of
+# its own in it, so that such programs run side by side.
 function(ovx_add_test_folder folder)
-  cmake_parse_arguments(A "NO_PCH" "LABEL;UNITS" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "NO_PCH;OWN_FOLDER" "LABEL;UNITS" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -160,19 +183,12 @@ function(ovx_add_test_folder folder)
   endif()
   ovx_unity_groups(${exe} ${A_UNITS})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${exe} PRIVATE
-    OVX_RUN_DIR="${OVX_RUN_DIR}" OVX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  # The tests' own code is compiled without optimisation (the model they drive
-  # keeps the build's level): their long tables of checks then build in about
-  # half the time.
-  target_compile_options(${exe} PRIVATE -O0)
-  # Nor do they carry the sanitizers' checks, which were two fifths of their
-  # build: the layers they drive keep both sanitizers, and the program runs
-  # with AddressSanitizer's allocator and its checked copies and compares.
-  if(OVX_SANITIZE OR OVX_FUZZ)
-    target_compile_options(${exe} PRIVATE -fno-sanitize=all)
+  ovx_test_compile_options(${exe})
+  set(run_folder ${OVX_RUN_DIR})
+  if(A_OWN_FOLDER)
+    set(run_folder ${CMAKE_BINARY_DIR}/run_${folder})
   endif()
+  target_compile_definitions(${exe} PRIVATE OVX_RUN_DIR="${run_folder}")
   if(NOT A_NO_PCH)
     ovx_shared_pch(${exe} tests <gtest/gtest.h>)
   endif()
@@ -215,6 +231,30 @@ function(ovx_add_test_folder folder)
   add_test(NAME ${exe} COMMAND ${exe} --gtest_brief=1
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set_tests_properties(${exe} PROPERTIES LABELS ${A_LABEL})
+  if(A_OWN_FOLDER)
+    ovx_add_program_folder(${exe}_folder ${run_folder})
+    ovx_use_program_folder(${exe} ${exe}_folder ${run_folder})
+  endif()
+endfunction()
+
+# ovx_add_program_folder(<name> <folder>)
+# The test <name> makes the program folder from the run folder
+# (tests/support/program_folder.sh) before the tests that use it run. It
+# runs alone, as the first tests to start do, so that the tests that run
+# alone (the next to start) find nothing else running.
+function(ovx_add_program_folder name folder)
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/program_folder.sh
+           ${OVX_RUN_DIR} ${folder})
+  set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${name} RUN_SERIAL TRUE)
+endfunction()
+
+# ovx_use_program_folder(<test> <name> <folder>)
+# The test runs once the program folder the test <name> makes is there, with
+# the folder's own settings and data folders.
+function(ovx_use_program_folder test name folder)
+  set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${name})
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+    XDG_CONFIG_HOME=${folder}/settings XDG_DATA_HOME=${folder}/share)
 endfunction()
 
 # ovx_add_content(<folder>)

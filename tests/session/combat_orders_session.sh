@@ -155,7 +155,7 @@ click "$game" "$dialog_ok_x" "$dialog_ok_y"
 park "$game"
 expect_gone "$shots/session_combat_orders_chosen.png" 10 "$small_dialog_title" ||
   fail "the weapon chooser did not close"
-run_combat_faster
+run_combat_faster 3
 expect_pixels combat_ended 240 "$combat_title" "$first_picture"
 xdotool key Escape
 sleep 2
@@ -168,7 +168,7 @@ for ((round = 2; round <= 3; ++round)); do
   click "$game" $((dialog_left + 295 + 40)) $((dialog_top + 233 + 12))
   park "$game"
   expect_pixels combat_display_$round 30 "$combat_title"
-  run_combat_faster
+  run_combat_faster 3
   expect_pixels combat_ended_$round 240 "$combat_title" "$first_picture"
   xdotool key Escape
   sleep 2

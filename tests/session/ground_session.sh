@@ -84,7 +84,7 @@ fight_ground_combat() {
     done
   done
   [ "$sent" = 1 ] || fail "the unit sent to a point shows no green line"
-  run_combat_faster
+  run_combat_faster 3
   expect_pixels "combat_ended_$step" 240 "$ground_title" "$first_picture"
   xdotool key Escape
   sleep 2

@@ -112,43 +112,19 @@ session_begin() {
   session_program_folder
 }
 
-# The folders the program writes into beside itself (its user folders, in
-# any letter case): copies of the run folder's, the temporary one empty.
-session_written_folders=" backup gamesetups history maps savedempires savegame temp "
-
 # A program folder of the session's own beside the shots (on the build's
-# file system, so that the files can be hard links): the run folder's
-# files are linked into it (the program finds its folder from its own
-# file, so it cannot be a symbolic link), its other folders are symbolic
-# links, and the folders the program writes are copies. A file another test
-# replaces while the folder is made may be missing from it; the program and
-# its data are what the session needs.
+# file system, so that its files can be hard links), made from the run
+# folder by tests/support/program_folder.sh.
 session_program_folder() {
-  local run_folder entry name
-  run_folder=$(cd "$(dirname "$ovx")" && pwd)
   program=$(mktemp -d "$shots/program-XXXXXX")
-  for entry in "$run_folder"/*; do
-    name=${entry##*/}
-    if [[ $session_written_folders == *" ${name,,} "* ]]; then
-      if [ "${name,,}" = temp ]; then
-        mkdir "$program/$name"
-      else
-        cp -a "$entry" "$program/$name" 2>>"$work/copy.txt" || true
-      fi
-    elif [ -d "$entry" ]; then
-      ln -s "$entry" "$program/$name"
-    else
-      ln "$entry" "$program/$name" 2>/dev/null || cp -a "$entry" "$program/$name" \
-        2>>"$work/copy.txt" || true
-    fi
-  done
+  "$session_folder/../support/program_folder.sh" "$(dirname "$ovx")" "$program" \
+    "$(basename "$ovx")" 2>"$work/copy.txt" || {
+    cat "$work/copy.txt" >&2
+    fail "no program folder of its own"
+  }
   ovx=$program/$(basename "$ovx")
   run=$program
   saves=$program/Savegame
-  if [ ! -x "$ovx" ] || [ ! -d "$program/data" ]; then
-    [ -s "$work/copy.txt" ] && cat "$work/copy.txt" >&2
-    fail "no program folder of its own"
-  fi
 }
 
 # ---- The program ----
@@ -377,12 +353,15 @@ second_picture=283,366,1E5AA0
 end_turn_x=$(bar_x 14) end_turn_y=$bar_y
 dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
 
-# The combat display's clock runs, then goes faster twice (the orders
-# panel's buttons 1 and 4).
+# The combat display's clock runs, then goes faster twice, or the times
+# given (the orders panel's buttons 1 and 4): three times runs it at the
+# fastest speed, eight times the normal one.
 run_combat_faster() {
+  local times=${1:-2} i
   click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
-  click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-  click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+  for ((i = 0; i < times; ++i)); do
+    click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+  done
   park "$game"
 }
 
