@@ -64,9 +64,8 @@ expect_pixels on_screen 5 "$(side_light 13)"
 click "$game" "$fight_x" "$bottom_y"
 park "$game"
 expect_pixels combat 30 "$combat_title"
-# The combat display's clock runs at its own pace until the end dialog.
-click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
-park "$game"
+# The combat display's clock runs at its fastest until the end dialog.
+run_combat_faster 3
 expect_pixels combat_over 60 "300,250,344E74"
 click "$game" 695 485
 park "$game"
