@@ -86,6 +86,22 @@ function(ovx_fuzz_hooks target)
   endif()
 endfunction()
 
+# ovx_unchecked_tool(<target>)
+# A build tool or test instrument that links none of the game's layers
+# (the sound generator, the sessions' screenshot program): optimised, and in
+# the test build without the sanitizers, whose start-up, slower code and
+# leak check at the end cost it more than its own work. The game code it
+# compiles in is checked in the game's own programs.
+function(ovx_unchecked_tool target)
+  target_compile_options(${target} PRIVATE -O2)
+  if(OVX_SANITIZE OR OVX_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    get_target_property(link_options ${target} LINK_OPTIONS)
+    list(REMOVE_ITEM link_options -fsanitize=address,undefined)
+    set_target_properties(${target} PROPERTIES LINK_OPTIONS "${link_options}")
+  endif()
+endfunction()
+
 # ovx_add_layer(<name> [FUZZED] DIRS <folders...> LIBS <libs...> [UNITS <n>])
 # One static library from every .cpp of the given source folders; with UNITS,
 # compiled in <n> unity units; FUZZED where a fuzz target links it (it gets

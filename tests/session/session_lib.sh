@@ -141,10 +141,16 @@ window_of() {
 
 # The start-up dialog's first button, play: the game window, in game.
 play_from_startup() {
-  local startup
+  local startup i
   startup=$(window_of 720x540) || fail "no start-up dialog"
-  click "$startup" 572 $((278 + 15))
-  game=$(window_of 1024x768) || fail "no game window"
+  # On a loaded machine the dialog has been seen to miss the press: play is
+  # pressed again while no game window shows (once the dialog has gone, the
+  # press meets no window).
+  for ((i = 0; i < 3; ++i)); do
+    click "$startup" 572 $((278 + 15)) 2>/dev/null || true
+    game=$("$shot" --pid "$pid" --size 1024x768 --wait 10 "$work/find.png") && return 0
+  done
+  fail "no game window"
 }
 
 # The first start menu of a run plays its intro of two splash pictures: a
