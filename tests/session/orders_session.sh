@@ -97,8 +97,9 @@ for place in "760 300" "300 420"; do
   click "$game" $place
   park "$game"
 done
-# The orders panel shows the second move once the program has taken it.
-for ((i = 0; i < 10; ++i)); do
+# The orders panel shows the second move once the program has taken it (a
+# loaded machine has been seen to take more than 10 s).
+for ((i = 0; i < 30; ++i)); do
   snap two_moves
   [ "$(line_end_text "$shots/session_orders_two_moves.png")" -gt 0 ] && break
   sleep 1
