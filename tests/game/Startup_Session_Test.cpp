@@ -395,8 +395,13 @@ TEST_F(Startup_Session, Read_Me_Opens_With_The_Desktop_Opener_Or_Says_It_Is_Miss
     const fs::path bin = root / (installed ? "bin" : "empty");
     const fs::path noted = root / "opened.txt";
     fs::create_directories(bin);
+    // The note is written whole under another name and then renamed, so that
+    // the test never reads it half written (the opener's search path holds
+    // its folder alone, hence the full path of mv).
     if (installed) {
-      std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" > " << noted.string() << "\n";
+      const std::string note = noted.string();
+      std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" > " << note << ".part && /bin/mv "
+                                      << note << ".part " << note << "\n";
       fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     }
     search_path = bin.string();
@@ -408,10 +413,11 @@ TEST_F(Startup_Session, Read_Me_Opens_With_The_Desktop_Opener_Or_Says_It_Is_Miss
     Click(x + Startup_Button_X, y + Startup_Button_Y(3));
     Settle(500);
     // The painted list box carries the message.
-    const Window box = Wait_For_Window(492, 410, installed ? 1 : 10);
+    // A loaded machine has been seen to take over 10 s to show it.
+    const Window box = Wait_For_Window(492, 410, installed ? 1 : 30);
     EXPECT_EQ(box != 0u, !installed) << (installed ? "no box with the opener" : "the box");
     if (installed) {
-      for (int i = 0; i < 40 && !fs::exists(noted); ++i) Settle(50);
+      for (int i = 0; i < 400 && !fs::exists(noted); ++i) Settle(50);
       std::ifstream in(noted);
       std::string opened;
       std::getline(in, opened);
