@@ -243,9 +243,10 @@ function(ovx_add_test_folder folder)
     set(A_LABEL ${folder})
   endif()
   # One process runs the whole program: the tests share its start-up and the
-  # data files it loads once. A single test runs with --gtest_filter.
-  add_test(NAME ${exe} COMMAND ${exe} --gtest_brief=1
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # data files it loads once. A single test runs with --gtest_filter. Each
+  # program has a virtual X server of its own for the windows it opens.
+  add_test(NAME ${exe} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/own_x_server.sh
+    $<TARGET_FILE:${exe}> --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set_tests_properties(${exe} PROPERTIES LABELS ${A_LABEL})
   if(A_OWN_FOLDER)
     ovx_add_program_folder(${exe}_folder ${run_folder})

@@ -4,7 +4,7 @@
 # the model's tests by a sixth): the model, platform and media layers at -O1;
 # the interface layers, Hullscope, the media viewer and the tests' own code
 # unoptimised (the tests' code without the sanitizers' checks). Then runs
-# every test (window tests under a virtual X server) with each fuzz target run
+# every test (each window test on a virtual X server of its own) with each fuzz target run
 # briefly over its seed corpus beside them. The tests and the fuzz targets
 # share the one set of objects.
 set -euo pipefail
@@ -112,9 +112,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 resources=$PWD/$build/cores.json
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
   $((jobs * 4)) >"$resources"
+# Every program that opens windows brings a virtual X server of its own.
 run_ctest() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure -j $((jobs * 4)) \
+  ctest --test-dir "$build" --output-on-failure -j $((jobs * 4)) \
     --resource-spec-file "$resources" "$@"
 }
 # A crash of the leak checker's own tracer is not a test's verdict: the tests

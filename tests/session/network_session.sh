@@ -49,7 +49,7 @@ network_finish() {
   for m in "${!pid_of[@]}"; do
     if kill -0 "${pid_of[$m]}" 2>/dev/null; then kill -9 "${pid_of[$m]}" 2>/dev/null || true; fi
   done
-  session_end_x_servers
+  x_servers_end
   for m in "${program_of[@]}"; do rm -rf "$m"; done
   session_finish
 }
@@ -419,8 +419,8 @@ progress() { echo "network session: ${SECONDS} s: $*"; }
 # ---- The session ----
 
 port=$((40000 + RANDOM % 20000))
-session_start_x_server "display[a]" || fail "no X server for machine a"
-session_start_x_server "display[b]" || fail "no X server for machine b"
+x_server_start "display[a]" || fail "no X server for machine a"
+x_server_start "display[b]" || fail "no X server for machine b"
 for m in h a b; do
   machine_folder "$m"
   start_machine "$m"

@@ -30,49 +30,8 @@ shot_prefix=session
 snap_parks=0
 pid=
 
-# The virtual X servers this script started, ended however it ends.
-x_servers=()
-x_folder=
-
-# Starts a virtual X server (1024 x 768, 24 bits) and puts its display in
-# the variable named by $1. The server picks a free display number itself,
-# so sessions started at the same moment never race for one, and it admits
-# only clients that hold its cookie (in XAUTHORITY, one file for all the
-# servers of this script).
-session_start_x_server() {
-  local -n x_display=$1
-  local n=${#x_servers[@]} cookie number i
-  if [ -z "$x_folder" ]; then
-    x_folder=$(mktemp -d /tmp/ovx-x-XXXXXX)
-    # The display the script was given stays open to it.
-    if [ -n "${DISPLAY:-}" ]; then
-      xauth extract - "$DISPLAY" 2>/dev/null | xauth -q -f "$x_folder/auth" merge - 2>/dev/null || true
-    fi
-    export XAUTHORITY=$x_folder/auth
-  fi
-  cookie=$(mcookie)
-  # The server takes every cookie its file holds, whatever display it names.
-  xauth -q -f "$XAUTHORITY" add "ovx/unix:$n" . "$cookie"
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1024x768x24 -nolisten tcp \
-    3>"$x_folder/display_$n" 2>"$x_folder/log_$n" &
-  x_servers+=($!)
-  for ((i = 0; i < 100; ++i)); do
-    [ -s "$x_folder/display_$n" ] && break
-    sleep 0.1
-  done
-  number=$(head -1 "$x_folder/display_$n" 2>/dev/null)
-  [ -n "$number" ] || { sed 's/^/Xvfb: /' "$x_folder/log_$n" >&2; return 1; }
-  xauth -q -f "$XAUTHORITY" add ":$number" . "$cookie"
-  x_display=:$number
-}
-
-session_end_x_servers() {
-  local server
-  for server in "${x_servers[@]}"; do kill "$server" 2>/dev/null || true; done
-  for server in "${x_servers[@]}"; do wait "$server" 2>/dev/null || true; done
-  [ -n "$x_folder" ] && rm -rf "$x_folder"
-  x_servers=() x_folder=
-}
+# shellcheck source=../support/x_server.sh
+source "$session_folder/../support/x_server.sh"
 
 # Runs the script again on a virtual X server of its own unless one is
 # already given in OVX_SESSION_INSIDE, and ends with the script's status.
@@ -80,8 +39,8 @@ session_own_x_server() {
   [ -n "${OVX_SESSION_INSIDE:-}" ] && return 0
   local status=0
   export OVX_SESSION_INSIDE=1
-  trap session_end_x_servers EXIT
-  session_start_x_server DISPLAY || { echo "$0: no X server" >&2; exit 1; }
+  trap x_servers_end EXIT
+  x_server_start DISPLAY || { echo "$0: no X server" >&2; exit 1; }
   export DISPLAY
   "$@" || status=$?
   exit "$status"
