@@ -102,8 +102,11 @@ export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 # The leak checker follows the dynamic thread-local blocks of the libraries
 # the graphics driver loads; it reads a stale one of them after a driver has
 # torn its block down, and its tracer crashes as the program ends. It does
-# not follow them: the game's own thread-local data is static.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
+# not follow them: the game's own thread-local data is static. Each block's
+# allocation keeps its ten innermost calls, not thirty: the reports still
+# name its callers, and the tests, which spent about a tenth of their time
+# unwinding and storing those stacks, take about 6 % less.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:malloc_context_size=10
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The X sessions mostly wait on their screens: each takes the quarters of a
 # core it keeps busy, the other tests, which compute, a whole core

@@ -26,7 +26,10 @@ x_server_start() {
   cookie=$(mcookie)
   # The server takes every cookie its file holds, whatever display it names.
   xauth -q -f "$XAUTHORITY" add "ovx/unix:$n" . "$cookie"
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "$x_server_screen" -nolisten tcp \
+  # Without -noreset the server resets whenever its last client leaves, and
+  # refuses connections while it does: the next program to start, or a
+  # test's next connection, would then find no display.
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "$x_server_screen" -nolisten tcp -noreset \
     3>"$x_folder/display_$n" 2>"$x_folder/log_$n" &
   x_servers+=($!)
   for ((i = 0; i < 100; ++i)); do
