@@ -109,9 +109,9 @@ export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:malloc_context_size=10
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The X sessions mostly wait on their screens: each takes the quarters of a
-# core it keeps busy, the other tests, which compute, a whole core
-# (tests/CMakeLists.txt), so up to four sessions a core run at once; the
-# longest tests start first (their costs).
+# core it keeps busy, the other tests, which compute, half a core
+# (tests/CMakeLists.txt), so up to four sessions a core run at once, or two
+# programs that compute; the longest tests start first (their costs).
 resources=$PWD/$build/cores.json
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
   $((jobs * 4)) >"$resources"
@@ -121,8 +121,9 @@ run_ctest() {
     --resource-spec-file "$resources" "$@"
 }
 # A crash of the leak checker's own tracer is not a test's verdict: the tests
-# that failed that way run once more. Nor is an X session's failure among
-# the others: a session drives the program by clicks and waits on what its
+# that failed that way run once more. Nor is an X session's failure (a
+# scripted session_*, or a test program's own *_sessions) among the others:
+# a session drives the program by clicks and waits on what its
 # screen shows, and a machine loaded far beyond its cores can starve a wait.
 # When only sessions failed, they run once more one at a time, on a machine
 # that then runs nothing else; a second failure is a verdict.
@@ -131,7 +132,7 @@ if ! run_ctest; then
   if grep -q "Tracer caught signal" "$build/Testing/Temporary/LastTest.log"; then
     echo "the leak checker's tracer crashed; the failed tests run again"
     run_ctest --rerun-failed
-  elif [ -s "$failed" ] && ! grep -qv ':session_' "$failed"; then
+  elif [ -s "$failed" ] && ! grep -qvE ':(session_.*|.*_sessions)$' "$failed"; then
     echo "only X sessions failed ($(cut -d: -f2 "$failed" | paste -sd' ')); they run again one at a time"
     fuzz_done
     ctest --test-dir "$build" --output-on-failure -j 1 --rerun-failed
