@@ -4,9 +4,9 @@
 # the model's tests by a sixth): the model, platform and media layers at -O1;
 # the interface layers, Hullscope, the media viewer and the tests' own code
 # unoptimised (the tests' code without the sanitizers' checks). Then runs
-# every test (each window test on a virtual X server of its own) with each fuzz target run
-# briefly over its seed corpus beside them. The tests and the fuzz targets
-# share the one set of objects.
+# every test (each window test on a virtual X server of its own) with each
+# fuzz target run briefly over its seed corpus beside them. The tests and
+# the fuzz targets share the one set of objects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -123,8 +123,8 @@ run_ctest() {
 # A crash of the leak checker's own tracer is not a test's verdict: the tests
 # that failed that way run once more. Nor is an X session's failure (a
 # scripted session_*, or a test program's own *_sessions) among the others:
-# a session drives the program by clicks and waits on what its
-# screen shows, and a machine loaded far beyond its cores can starve a wait.
+# a session drives the program by clicks and waits on what its screen
+# shows, and a machine loaded far beyond its cores can starve a wait.
 # When only sessions failed, they run once more one at a time, on a machine
 # that then runs nothing else; a second failure is a verdict.
 if ! run_ctest; then

@@ -1,7 +1,8 @@
-// Scripted sessions on an X display (the tests run under xvfb-run): a program
-// started as a child process whose standard output the test reads line by
-// line, its top-level window found by its process id, and the X server's
-// test extension moving the pointer and pressing buttons and keys there.
+// Scripted sessions on an X display (ctest gives each test program a virtual
+// X server of its own, tests/support/own_x_server.sh): a program started as
+// a child process whose standard output the test reads line by line, its
+// top-level window found by its process id, and the X server's test
+// extension moving the pointer and pressing buttons and keys there.
 // Include it after GoogleTest and the model's headers: the X headers' macros
 // clash with their names.
 #pragma once

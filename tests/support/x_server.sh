@@ -17,6 +17,7 @@ x_server_start() {
   local n=${#x_servers[@]} cookie number i
   if [ -z "$x_folder" ]; then
     x_folder=$(mktemp -d /tmp/ovx-x-XXXXXX)
+    : >"$x_folder/auth"
     # The display the script was given stays open to it.
     if [ -n "${DISPLAY:-}" ]; then
       xauth extract - "$DISPLAY" 2>/dev/null | xauth -q -f "$x_folder/auth" merge - 2>/dev/null || true
