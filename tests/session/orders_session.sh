@@ -71,8 +71,7 @@ snap loaded
 # The minimap's home system mark brings the home system into view, where
 # the home planet shows at (544, 188) (from the fixture's shots); its
 # sector list holds the planet and then the ship.
-click "$game" 221 721
-park "$game"
+home_system_from_minimap "$shots/session_orders_loaded.png"
 click "$game" 544 188
 sector_list_cell 2
 park "$game"

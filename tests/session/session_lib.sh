@@ -420,6 +420,17 @@ expect_change() {
   return 1
 }
 
+# The minimap's home system mark brings the home system into the system
+# view, over the frames the program takes: the step waits for the view's
+# middle to differ from the shot given (taken before, with the home system
+# out of view), so that the next click finds the home system where it shows.
+home_system_from_minimap() {
+  click "$game" 221 721
+  park "$game"
+  expect_change "$1" "$work/home_system.png" 30 320 120 380 300 ||
+    fail "the home system did not show after the minimap's mark"
+}
+
 # The window stops showing the pixel (X,Y,RRGGBB) within the seconds: it is
 # gone once half a second of shots has not shown it (or the window has
 # closed). The last shot is kept in the file.

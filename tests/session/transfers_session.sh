@@ -68,11 +68,7 @@ home_planet=$(awk '$1 == "units" && $3 == 4 { print $2 }' "$work/fixture.txt")
 
 start_on_last_saved_game
 snap loaded
-# The minimap's home system mark: the system view draws the home system.
-click "$game" 221 721
-park "$game"
-expect_change "$shots/session_transfers_loaded.png" "$work/home_system.png" 30 320 120 380 300 ||
-  fail "the home system did not show after the minimap's mark"
+home_system_from_minimap "$shots/session_transfers_loaded.png"
 home_sector_list
 sector_list_cell "$transport_cell"
 park "$game"
