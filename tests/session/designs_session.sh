@@ -125,8 +125,7 @@ park "$game"
 # button 9) end with the upgraded design (its rows 66 high; three steps of
 # the down arrow at (380, 727) show the last at (70, 672) and grey the
 # arrow, clicked on until it greys); Add to Queue (13), Close.
-click "$game" 221 721
-park "$game"
+home_system_from_minimap "$shots/session_designs_loaded.png"
 click "$game" 544 188
 park "$game"
 click "$game" $((297 + 55)) $((617 + 32))
