@@ -265,6 +265,22 @@ function(ovx_add_program_folder name folder)
   set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${name} RUN_SERIAL TRUE)
 endfunction()
 
+# ovx_add_test_sessions(<folder> <filter>)
+# The tests of test_<folder> that the GoogleTest filter names, its sessions
+# driving windows by real input, as a test of their own,
+# test_<folder>_sessions, on an X server of its own over the program's
+# folder (OWN_FOLDER); the program's own test runs the rest.
+function(ovx_add_test_sessions folder filter)
+  set(exe test_${folder})
+  set_property(TEST ${exe} APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-${filter})
+  add_test(NAME ${exe}_sessions
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/support/own_x_server.sh $<TARGET_FILE:${exe}>
+                   --gtest_brief=1 --gtest_filter=${filter}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_tests_properties(${exe}_sessions PROPERTIES LABELS ${folder})
+  ovx_use_program_folder(${exe}_sessions ${exe}_folder ${CMAKE_BINARY_DIR}/run_${folder})
+endfunction()
+
 # ovx_use_program_folder(<test> <name> <folder>)
 # The test runs once the program folder the test <name> makes is there, with
 # the folder's own settings and data folders.

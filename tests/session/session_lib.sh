@@ -93,9 +93,10 @@ start_program() {
   pid=$!
 }
 
-# The program's window of that size, once it is there.
+# The program's window of that size, once it is there (within 30 s, or the
+# seconds given).
 window_of() {
-  "$shot" --pid "$pid" --size "$1" --wait 30 "$work/find.png"
+  "$shot" --pid "$pid" --size "$1" --wait "${2:-30}" "$work/find.png"
 }
 
 # The start-up dialog's first button, play: the game window, in game.
@@ -107,7 +108,7 @@ play_from_startup() {
   # press meets no window).
   for ((i = 0; i < 3; ++i)); do
     click "$startup" 572 $((278 + 15)) 2>/dev/null || true
-    game=$("$shot" --pid "$pid" --size 1024x768 --wait 10 "$work/find.png") && return 0
+    game=$(window_of 1024x768 10) && return 0
   done
   fail "no game window"
 }
