@@ -17,8 +17,9 @@
 #include "core/Value_Streams.h"
 #include "empire/Alliance.h"
 #include "empire/EmpireList.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_alliance {
 
 const char* const Versions[] = {"2.00", "1.66", "1.65", "1.24", "1.23", "1.15", "1.14", "0.81"};
 
@@ -59,9 +60,7 @@ void Check(const std::uint8_t* data, std::size_t size) {
   if (!Load(again, saved)) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t choice = data[0];
   Loaded_File_Version = Versions[choice & 7];
@@ -76,3 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Empire_List.reset();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_alliance", Test_One_Input);
+
+}  // namespace fuzz_alliance

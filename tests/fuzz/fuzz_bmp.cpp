@@ -8,8 +8,11 @@
 #include <string>
 
 #include "platform/Image_Files.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_bmp {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   TPlatform_Bitmap bitmap;
   std::string error;
   if (!Read_Bmp(data, size, bitmap, error)) {
@@ -27,3 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (pixel >> 24) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_bmp", Test_One_Input);
+
+}  // namespace fuzz_bmp

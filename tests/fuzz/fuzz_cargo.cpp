@@ -17,8 +17,9 @@
 #include "empire/VehicleDesignList.h"
 #include "rules/Datafile_Formula_List.h"
 #include "tests/fuzz/Fuzz_Support.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_cargo {
 
 const char* const Versions[] = {"2.00", "1.73", "1.72", "1.69", "1.00", "0.82", "0.77", "0.76"};
 
@@ -47,9 +48,7 @@ void Add_Design() {
   Vehicle_Design_List->Add_Design(std::move(design));
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t choice = data[0];
   Loaded_File_Version = Versions[choice & 7];
@@ -64,3 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Formula_List.reset();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_cargo", Test_One_Input);
+
+}  // namespace fuzz_cargo

@@ -15,8 +15,9 @@
 
 #include "Fuzz_Game_Model.h"
 #include "combat_model/Combat_Log.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_combat_log {
 
 const std::string Input_File = "/tmp/ovx_fuzz_combat_log_" + std::to_string(::getpid()) + "_in.cmb";
 const std::string Output_File =
@@ -32,9 +33,7 @@ bool Write_And_Read(TCombat_Log& log, TCombat_Log& again) {
   return log.Write_File(Output_File) && again.Load_File(Output_File, 0);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up_Empty_Game_Model();
   if (!ready) return 0;
   {
@@ -52,3 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::remove(Output_File.c_str());
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_combat_log", Test_One_Input);
+
+}  // namespace fuzz_combat_log

@@ -9,8 +9,9 @@
 
 #include "Fuzz_Game_Model.h"
 #include "combat_model/Combat_Log.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_combat_log_block {
 
 bool Read_Block(TCombat_Log& log, const std::uint8_t* data, std::size_t size) {
   return Read(data, size, [&](TReader& r) {
@@ -21,9 +22,7 @@ bool Read_Block(TCombat_Log& log, const std::uint8_t* data, std::size_t size) {
   });
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up_Empty_Game_Model();
   if (!ready) return 0;
   Loaded_File_Version = Combat_Log_File_Version;
@@ -35,3 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Written([&](TWriter& w) { again.Replay_Records().Write_Records(w); }) != first) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_combat_log_block", Test_One_Input);
+
+}  // namespace fuzz_combat_log_block

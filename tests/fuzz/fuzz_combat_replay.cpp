@@ -16,8 +16,9 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Log.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_combat_replay {
 
 constexpr int Fuzz_Replay_Ticks = 1500;
 constexpr std::size_t Fuzz_Replay_Most_Pieces = 64;
@@ -72,9 +73,7 @@ void Fuzz_Replay_Run(TCombat_Log& log) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up_Empty_Game_Model();
   if (!ready) return 0;
   Loaded_File_Version = Combat_Log_File_Version;
@@ -99,3 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Clear_Global_Combat_Values();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_combat_replay", Test_One_Input);
+
+}  // namespace fuzz_combat_replay

@@ -19,8 +19,9 @@
 #include "gamedata/Datafile_PlanetSize.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_creation_types {
 
 bool Set_Up() {
   const std::string data = std::string(OVX_SOURCE_DIR) + "/content/data/";
@@ -38,9 +39,7 @@ void Read(std::string_view text) {
   loader.Load_Text(text);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up();
   if (!ready || size < 1) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -64,3 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_creation_types", Test_One_Input);
+
+}  // namespace fuzz_creation_types

@@ -8,8 +8,9 @@
 #include "core/Lists_WordList.h"
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_data_file {
 
 class TFuzz_Loader : public TData_File_Loader {
  public:
@@ -60,11 +61,13 @@ void Make_Table() {
   Main_Strings->Add_Section_Text(Sec::Script_Parse, 108, ",");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (!Main_Strings) Make_Table();
   TFuzz_Loader loader("fuzz.txt");
   loader.Load_Text(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_data_file", Test_One_Input);
+
+}  // namespace fuzz_data_file

@@ -22,8 +22,9 @@
 #include "empire/VehicleDesignList.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_design {
 
 using TBytes = std::vector<std::uint8_t>;
 
@@ -65,9 +66,7 @@ void Check_Round_Trip(const std::function<TBytes()>& save,
   if (save() != first) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up();
   if (!ready || size == 0) return 0;
   const int form = data[0] & 7;
@@ -105,3 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Formula_List.reset();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_design", Test_One_Input);
+
+}  // namespace fuzz_design

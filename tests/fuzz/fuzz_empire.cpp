@@ -14,14 +14,13 @@
 #include "core/Value_Streams.h"
 #include "empire/EmpireList.h"
 #include "rules/Datafile_Formula_List.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_empire {
 
 const char* const Versions[] = {"2.00", "1.66", "1.46", "1.28", "1.27", "0.82", "0.81", "0.75"};
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t choice = data[0];
   Loaded_File_Version = Versions[choice & 7];
@@ -47,3 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Formula_List.reset();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_empire", Test_One_Input);
+
+}  // namespace fuzz_empire

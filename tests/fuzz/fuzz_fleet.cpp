@@ -14,8 +14,9 @@
 #include "core/Global.h"
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_fleet {
 
 const char* const Versions[] = {"2.00", "1.45", "1.44", "0.81"};
 
@@ -27,9 +28,7 @@ bool Load(TEmpire_Fleet_List& list, TReader& reader) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   Loaded_File_Version = Versions[data[0] & 3];
   TEmpire owner;
@@ -40,3 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Versions[0]);
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_fleet", Test_One_Input);
+
+}  // namespace fuzz_fleet

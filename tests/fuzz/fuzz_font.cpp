@@ -10,8 +10,9 @@
 #include <string>
 
 #include "platform/Glyph_Cache.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_font {
 
 // Characters of every kind the game shows: letters with descenders, digits,
 // punctuation, a blank and Windows-1252 characters above 127.
@@ -25,9 +26,7 @@ void Check_Set(TGlyph_Set& set) {
   set.Text_Width(Font_Sample);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const auto library = std::make_shared<TFreetype_Library>();
   const auto bytes = std::make_shared<const std::string>(reinterpret_cast<const char*>(data), size);
   int faces = 1;
@@ -41,3 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_font", Test_One_Input);
+
+}  // namespace fuzz_font

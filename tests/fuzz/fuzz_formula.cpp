@@ -7,17 +7,16 @@
 
 #include "rules/Datafile_Formula_Line.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_formula {
 
 // The shipped string table of the source tree.
 bool Load_Table() {
   return Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool loaded = Load_Table();
   if (!loaded) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -34,3 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   line.Evaluate_String();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_formula", Test_One_Input);
+
+}  // namespace fuzz_formula

@@ -30,10 +30,11 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/GameFiles.h"
 #include "turn/GameOptions.h"
 
-namespace {
+namespace fuzz_game_files {
 
 const std::string File_Name = "/tmp/ovx_fuzz_game_files_" + std::to_string(::getpid());
 
@@ -118,9 +119,7 @@ TKind Kind(int number) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up();
   if (!ready || size == 0) return 0;
   Game_Settings->Compress_Saved_Files = (data[0] & 1) != 0;
@@ -143,3 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::remove(File_Name.c_str());
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_game_files", Test_One_Input);
+
+}  // namespace fuzz_game_files

@@ -16,8 +16,9 @@
 #include "gamedata/Datafile_ModDefinition.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "gamedata/Datafile_ScenarioText.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_game_type {
 
 using TGame_Type_Reader = TFuzz_File_Reader;
 
@@ -51,8 +52,10 @@ const std::vector<TGame_Type_Reader>& Game_Type_Readers() {
   return readers;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   return Fuzz_Shipped_Readers(Game_Type_Readers(), "game_type.txt", data, size);
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_game_type", Test_One_Input);
+
+}  // namespace fuzz_game_type

@@ -12,9 +12,10 @@
 #include "Fuzz_Shipped_Data.h"
 #include "core/Path_Settings.h"
 #include "platform/Game_Files.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/HistoryStatistics.h"
 
-namespace {
+namespace fuzz_history_statistics {
 
 // The real path of player 1's statistics file in a history folder of the
 // work folder.
@@ -25,9 +26,7 @@ std::string Set_Up_History_File() {
   return Game_Files::Real_Path(Path_Settings->Get_Player_Stats_File_Name("", 1, true));
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const std::string path = Set_Up_History_File();
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -43,3 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_history_statistics", Test_One_Input);
+
+}  // namespace fuzz_history_statistics

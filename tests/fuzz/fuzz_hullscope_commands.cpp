@@ -11,11 +11,12 @@
 #include <string>
 
 #include "gamedata/Datafile_XFiles.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "utilities/hullscope/Viewer_Batch.h"
 #include "utilities/hullscope/Viewer_Model.h"
 #include "utilities/hullscope/Viewer_Program.h"
 
-namespace {
+namespace fuzz_hullscope_commands {
 
 const char Hullscope_Fuzz_Set[] = "fenwarl";
 
@@ -45,9 +46,7 @@ TViewer_State Placed_Models(const TClass_XFile_List& classes) {
   return state;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   const TClass_XFile_List& classes = Shipped_Classes();
   TViewer_State state = Placed_Models(classes);
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
@@ -64,3 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_hullscope_commands", Test_One_Input);
+
+}  // namespace fuzz_hullscope_commands

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "platform/Image_Files.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_jpeg {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   TPlatform_Bitmap bitmap;
   std::string error;
   if (!Read_Jpeg(data, size, bitmap, error)) {
@@ -24,3 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_jpeg", Test_One_Input);
+
+}  // namespace fuzz_jpeg

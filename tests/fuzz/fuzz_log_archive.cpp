@@ -8,9 +8,12 @@
 #include "core/Global.h"
 #include "core/Value_Streams.h"
 #include "empire/Empire_EventLog.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/HistoryStatistics.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_log_archive {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   TMemoryStream stream;
   stream.Write(data, size);
   stream.Set_Position(0);
@@ -23,3 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_log_archive", Test_One_Input);
+
+}  // namespace fuzz_log_archive

@@ -14,10 +14,11 @@
 #include "core/Global.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/GameFiles.h"
 #include "utilities/mapwright/Map_Compiler.h"
 
-namespace {
+namespace fuzz_map_compiler {
 
 // The compiler of the run folder's copy of the program, with the default
 // game type's data loaded; settings kept in the work folder.
@@ -44,9 +45,7 @@ bool Compile_Map(TMap_Compiler& compiler, const std::string& path) {
   return list.empty();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const std::unique_ptr<TMap_Compiler> compiler = Start_Map_Compiler();
   const std::string path = Write_Fuzz_File("fuzz_map.txt", data, size);
   if (Compile_Map(*compiler, path)) {
@@ -56,3 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Free_Map_Records();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_map_compiler", Test_One_Input);
+
+}  // namespace fuzz_map_compiler

@@ -20,8 +20,9 @@
 #include "gamedata/Datafile_HUDSettings.h"
 #include "gamedata/Datafile_MainFonts.h"
 #include "gamedata/Datafile_XFiles.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_media_data {
 
 using TMedia_Reader = TFuzz_File_Reader;
 
@@ -58,8 +59,10 @@ const std::vector<TMedia_Reader>& Media_Readers() {
   return readers;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   return Fuzz_Shipped_Readers(Media_Readers(), "media.txt", data, size);
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_media_data", Test_One_Input);
+
+}  // namespace fuzz_media_data

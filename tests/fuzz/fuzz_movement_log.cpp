@@ -13,9 +13,10 @@
 #include "core/Saved_File_Layer.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "tests/fuzz/Fuzz_Support.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/MovementLog.h"
 
-namespace {
+namespace fuzz_movement_log {
 
 bool Set_Up() {
   // A grid of 3 by 2 sectors, for the system records' sector tables.
@@ -30,9 +31,7 @@ TFuzz_Bytes Saved(TMovement_Log& log) {
   return Written([&](TWriter& w) { log.Write_To_Stream(w); });
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up();
   if (!ready) return 0;
   TMovement_Log log;
@@ -46,3 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Scrambling_On = false;
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_movement_log", Test_One_Input);
+
+}  // namespace fuzz_movement_log

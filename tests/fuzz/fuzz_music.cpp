@@ -12,8 +12,9 @@
 
 #include "Fuzz_Shipped_Data.h"
 #include "common_music/Sound_AudioFileReader.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_music {
 
 // Reads up to that many blocks of the buffer's size; false when a read
 // breaks the reader's promises.
@@ -48,9 +49,7 @@ void Play(TAudioFileReader& reader) {
   if (!Read_Blocks(reader, buffer, 1)) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   const std::string path = Write_Fuzz_File("music", data, size);
   try {
     TAudioFileReader reader(path);
@@ -60,3 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_music", Test_One_Input);
+
+}  // namespace fuzz_music

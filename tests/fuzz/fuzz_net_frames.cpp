@@ -6,8 +6,11 @@
 #include <cstdlib>
 
 #include "platform/Net_Frames.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_net_frames {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::size_t step = std::size_t(data[0]) + 1;
   TNet_Frame_Reader reader;
@@ -27,3 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_net_frames", Test_One_Input);
+
+}  // namespace fuzz_net_frames

@@ -13,8 +13,9 @@
 #include "core/Saved_File_Layer.h"
 #include "galaxy/ShpOrder.h"
 #include "tests/fuzz/Fuzz_Support.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_orders {
 
 bool Load(const std::uint8_t* data, std::size_t size, bool scrambled, TOrders_List& queue) {
   TMemoryStream stream;
@@ -36,9 +37,7 @@ void Save(const TOrders_List& queue, TMemoryStream& stream) {
   writer.Flush_Buffer();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   TOrders_List queue;
   if (!Load(data + 1, size - 1, (data[0] & 1) != 0, queue)) return 0;
@@ -54,3 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!Same_Bytes(first, second)) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_orders", Test_One_Input);
+
+}  // namespace fuzz_orders

@@ -21,8 +21,9 @@
 #include "galaxy/SpaceObject_Planet.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_planet {
 
 const char* const Current_Version = "1.80";
 
@@ -47,9 +48,7 @@ void Write(TMemoryStream& stream, bool colony_only, bool changes_only, const TPl
     planet.Save(writer, false, changes_only);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool loaded = Load_Table();
   if (!loaded || size == 0) return 0;
   Formula_List = std::make_unique<TFormula_List>();
@@ -74,3 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   first.Get_Planet_Total();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_planet", Test_One_Input);
+
+}  // namespace fuzz_planet

@@ -20,9 +20,10 @@
 #include "Fuzz_Game_Model.h"
 #include "core/Global_Random.h"
 #include "core/Global_Turn.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/GameFiles_PlayerChanges.h"
 
-namespace {
+namespace fuzz_player_changes {
 
 const std::string File_Name = "/tmp/ovx_fuzz_player_changes_" + std::to_string(::getpid()) + ".plr";
 
@@ -37,9 +38,7 @@ bool Set_Up() {
   return true;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up();
   if (!ready || size == 0) return 0;
   Write_Game_File_Input(data, size, File_Name);
@@ -56,3 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::remove(File_Name.c_str());
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_player_changes", Test_One_Input);
+
+}  // namespace fuzz_player_changes

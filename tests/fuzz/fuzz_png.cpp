@@ -6,8 +6,11 @@
 #include <string>
 
 #include "platform/Png_File.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_png {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   TPng_Picture picture, again;
   std::string failure;
@@ -17,3 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_png", Test_One_Input);
+
+}  // namespace fuzz_png

@@ -21,8 +21,9 @@
 #include "empire/Empire_PendingMessages.h"
 #include "empire/Politics_MessagePackage.h"
 #include "empire/Politics_PoliticalStatus.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_politics {
 
 const char* const Versions[] = {"2.00", "1.66", "1.55", "1.38", "0.82", "0.77", "0.76", "0.75"};
 
@@ -61,9 +62,7 @@ void Check(const std::uint8_t* data, std::size_t size, TLoad load, TSave save) {
   Loaded_File_Version = version;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t choice = data[0];
   Loaded_File_Version = Versions[choice & 7];
@@ -103,3 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Empire_List.reset();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_politics", Test_One_Input);
+
+}  // namespace fuzz_politics

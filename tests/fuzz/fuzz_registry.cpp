@@ -6,10 +6,17 @@
 #include <string>
 
 #include "platform/Registry.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_registry {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::string written = TRegistry_Keys::Parse(text).Format();
   if (TRegistry_Keys::Parse(written).Format() != written) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_registry", Test_One_Input);
+
+}  // namespace fuzz_registry

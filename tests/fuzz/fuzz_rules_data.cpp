@@ -34,8 +34,9 @@
 #include "gamedata/Datafile_TechArea.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_rules_data {
 
 using TRules_Reader = TFuzz_File_Reader;
 
@@ -131,8 +132,10 @@ const std::vector<TRules_Reader>& Rules_Readers() {
   return readers;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   return Fuzz_Shipped_Readers(Rules_Readers(), "rules.txt", data, size);
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_rules_data", Test_One_Input);
+
+}  // namespace fuzz_rules_data

@@ -17,9 +17,10 @@
 
 #include "Fuzz_Game_Model.h"
 #include "core/Global_Random.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/GameSaveLoad.h"
 
-namespace {
+namespace fuzz_saved_game {
 
 const std::string File_Name = "/tmp/ovx_fuzz_saved_game_" + std::to_string(::getpid()) + ".gam";
 
@@ -28,9 +29,7 @@ bool Load() {
   return Load_Game(File_Name, false, true, false, "", "", true, false, result);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up_Empty_Game_Model();
   if (!ready || size == 0) return 0;
   Write_Game_File_Input(data, size, File_Name);
@@ -47,3 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::remove(File_Name.c_str());
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_saved_game", Test_One_Input);
+
+}  // namespace fuzz_saved_game

@@ -10,8 +10,9 @@
 #include "core/Saved_File_Layer.h"
 #include "script/Script_File.h"
 #include "tests/fuzz/Fuzz_Support.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_script_file {
 
 bool Load(const std::uint8_t* data, std::size_t size, TScript_File& file) {
   TMemoryStream stream;
@@ -32,9 +33,7 @@ void Save(const TScript_File& file, TMemoryStream& stream) {
   writer.Flush_Buffer();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   TScript_File file;
   if (!Load(data, size, file)) return 0;
   TMemoryStream first;
@@ -46,3 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!Same_Bytes(first, second)) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_script_file", Test_One_Input);
+
+}  // namespace fuzz_script_file

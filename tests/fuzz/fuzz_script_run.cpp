@@ -11,8 +11,11 @@
 #include "script/Script_Constant_Pool.h"
 #include "script/Script_File.h"
 #include "script/Script_File_Execution.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_script_run {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   TMemoryStream stream;
   stream.Write(data + 1, size - 1);
@@ -32,3 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Script_Constant_Pool || !file.Call_Stack.empty() || file.Depth != 0) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_script_run", Test_One_Input);
+
+}  // namespace fuzz_script_run

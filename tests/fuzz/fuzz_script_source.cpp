@@ -10,9 +10,10 @@
 
 #include "rules/Datafile_Main_Strings.h"
 #include "tests/fuzz/Fuzz_Support.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "tools/scriptc/Script_Parse.h"
 
-namespace {
+namespace fuzz_script_source {
 
 // The shipped string table of the source tree: keywords and names.
 bool Load_Table() {
@@ -25,9 +26,7 @@ void Save(const TScript_File& program, TMemoryStream& stream) {
   writer.Flush_Buffer();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool loaded = Load_Table();
   if (!loaded) return 0;
   TScript_File program;
@@ -51,3 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!Same_Bytes(first, second)) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_script_source", Test_One_Input);
+
+}  // namespace fuzz_script_source

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "media/XDX_DirectSoundBuffer.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_sound_buffer_wave {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   TXDirectSoundBasicBuffer buffer;
   if (!buffer.ParseWave(bytes)) return 0;
@@ -18,3 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_sound_buffer_wave", Test_One_Input);
+
+}  // namespace fuzz_sound_buffer_wave

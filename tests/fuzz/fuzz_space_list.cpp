@@ -23,8 +23,9 @@
 #include "galaxy/SpaceObject_Planet.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_space_list {
 
 using TBytes = std::vector<std::uint8_t>;
 
@@ -77,9 +78,7 @@ void Fill_Every_Kind(TSpace_Object_List& list) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up();
   if (!ready || size == 0) return 0;
   const bool changes_only = (data[0] & 1) != 0;
@@ -105,3 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Formula_List.reset();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_space_list", Test_One_Input);
+
+}  // namespace fuzz_space_list

@@ -22,8 +22,9 @@
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "tests/fuzz/Fuzz_Support.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_space_object {
 
 bool Load_Table() {
   return Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt");
@@ -32,9 +33,7 @@ bool Load_Table() {
 // The version of the files the game writes now.
 const char* const Current_Version = "1.80";
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool loaded = Load_Table();
   if (!loaded || size == 0) return 0;
   Formula_List = std::make_unique<TFormula_List>();
@@ -65,3 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   first->Get_Picture_Scale();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_space_object", Test_One_Input);
+
+}  // namespace fuzz_space_object

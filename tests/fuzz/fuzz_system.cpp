@@ -22,8 +22,9 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_system {
 
 const char* const Versions[] = {"0.77", "0.80", "1.30"};
 constexpr const char* Current_Version = "1.30";
@@ -75,9 +76,7 @@ void Fill_Three_Systems() {
   System_List->Load_From_Stream(reader, true, false);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up();
   if (!ready || size == 0) return 0;
   const int form = data[0] % 3;
@@ -104,3 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Formula_List.reset();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_system", Test_One_Input);
+
+}  // namespace fuzz_system

@@ -10,9 +10,10 @@
 
 #include "core/Path_Settings.h"
 #include "platform/Game_Files.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/TCPIP_File_Receiver.h"
 
-namespace {
+namespace fuzz_tcpip_file_receiver {
 
 std::string Fuzz_Made_Folder;
 
@@ -49,11 +50,9 @@ bool Fuzz_Only_Temp_Files(std::size_t most) {
   return count <= most;
 }
 
-}  // namespace
-
 // Each step: a connection byte, a player byte, then the chunk record's
 // fields (id, chunk, count, file number, length) with its data pattern.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   Fuzz_User_Folder();
   {
     TTCPIP_File_Receiver receiver(20000);
@@ -77,3 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!Fuzz_Only_Temp_Files(0)) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_tcpip_file_receiver", Test_One_Input);
+
+}  // namespace fuzz_tcpip_file_receiver

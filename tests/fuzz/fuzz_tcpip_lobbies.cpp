@@ -11,13 +11,14 @@
 #include <string>
 
 #include "Fuzz_Game_Model.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/TCPIP_Functions.h"
 #include "turn/TCPIP_Host_Lobby.h"
 #include "turn/TCPIP_Lobby_Screen.h"
 #include "turn/TCPIP_Player_Lobby.h"
 #include "turn/TCPIP_SessionInfo.h"
 
-namespace {
+namespace fuzz_tcpip_lobbies {
 
 std::string Fuzz_Lobby_Folder;
 
@@ -75,12 +76,10 @@ void Fuzz_Lobby_Make_Empires(int count) {
   }
 }
 
-}  // namespace
-
 // The first byte picks the lobby (bit 0), its stored mode and the empires;
 // then steps of a kind, an id, a sender and three line lengths, the lines
 // after them; files carry line 1 as their bytes.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   const std::string& user = Fuzz_Lobby_User_Folder();
   if (size < 1) return 0;
   TCPIP_Session_Information = std::make_unique<TTCPIP_Session_Information>();
@@ -150,3 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!Fuzz_Lobby_Files_In_Place()) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_tcpip_lobbies", Test_One_Input);
+
+}  // namespace fuzz_tcpip_lobbies

@@ -7,9 +7,10 @@
 #include <cstring>
 #include <memory>
 
+#include "tests/fuzz/Fuzz_Target.h"
 #include "turn/TCPIP_Records.h"
 
-namespace {
+namespace fuzz_tcpip_records {
 
 void Fuzz_Message(const std::uint8_t* data, std::size_t size, bool big) {
   TTCPIP_Message_Fields fields;
@@ -33,9 +34,7 @@ void Fuzz_Chunk(const std::uint8_t* data, std::size_t size) {
     std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   Fuzz_Message(data, size, false);
   Fuzz_Message(data, size, true);
   Fuzz_Chunk(data, size);
@@ -48,3 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_tcpip_records", Test_One_Input);
+
+}  // namespace fuzz_tcpip_records

@@ -14,8 +14,11 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global_Random.h"
 #include "script/AI_Setup.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_text_lines {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   const std::string path = Write_Fuzz_File("names.txt", data, size);
   std::vector<std::string> lines;
   if (!Read_Text_Lines(path, lines)) std::abort();
@@ -33,3 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_text_lines", Test_One_Input);
+
+}  // namespace fuzz_text_lines

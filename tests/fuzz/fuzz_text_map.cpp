@@ -18,9 +18,10 @@
 #include "gamedata/Datafile_StellarObjTypes.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Target.h"
 #include "utilities/mapwright/Map_Records.h"
 
-namespace {
+namespace fuzz_text_map {
 
 bool Set_Up_Map_Data() {
   Game_Root_Folder = std::string(OVX_SOURCE_DIR) + "/content/";
@@ -32,9 +33,7 @@ bool Set_Up_Map_Data() {
          Load_Stellar_Object_Types();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   static const bool ready = Set_Up_Map_Data();
   if (!ready) std::abort();
   {
@@ -45,3 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Free_Map_Records();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_text_map", Test_One_Input);
+
+}  // namespace fuzz_text_map

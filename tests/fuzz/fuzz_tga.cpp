@@ -7,8 +7,11 @@
 #include <string>
 
 #include "platform/Image_Files.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_tga {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   TTgaImage image;
   std::string error;
   if (!Read_Tga(data, size, image, error)) {
@@ -24,3 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (alpha != image.HasAlpha) std::abort();
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_tga", Test_One_Input);
+
+}  // namespace fuzz_tga

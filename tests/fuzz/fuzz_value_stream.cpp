@@ -17,8 +17,9 @@
 #include "core/Saved_File_Layer.h"
 #include "core/Value_Streams.h"
 #include "tests/core/Mixed_Values.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_value_stream {
 
 void Read_Single_Values(TReader& reader, std::uint8_t choice) {
   Begin_Encrypted_Read(reader, (choice & 1) != 0);
@@ -105,9 +106,7 @@ void Read_Compressed_File(const std::uint8_t* data, std::size_t size) {
   if (loaded) Mixed_Values::Read(reader, true);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t mode = data[0] % 4;
   ++data;
@@ -130,3 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_value_stream", Test_One_Input);
+
+}  // namespace fuzz_value_stream

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "common_music/Sound_DSWaveFiles.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fuzz_wav {
+
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::unique_ptr<TWave_File> file;
   std::unique_ptr<TWave_Format> format;
@@ -34,3 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WaveCloseReadFile(file, format);
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_wav", Test_One_Input);
+
+}  // namespace fuzz_wav

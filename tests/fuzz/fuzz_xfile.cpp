@@ -10,8 +10,9 @@
 #include <string_view>
 
 #include "media/XDX_Direct3DxFile.h"
+#include "tests/fuzz/Fuzz_Target.h"
 
-namespace {
+namespace fuzz_xfile {
 
 void Fuzz_XFile_Check_Node(TCD3DFileObject& node) {
   if (node.GetName().size() > std::size_t{TCD3DFileObject::Max_Name_Length}) std::abort();
@@ -27,9 +28,7 @@ void Fuzz_XFile_Check_Node(TCD3DFileObject& node) {
     std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Test_One_Input(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TXFile_Document document;
   std::string error;
@@ -57,3 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   model.MarkTransparentTexture(model.FindFrame(""), last);
   return 0;
 }
+
+const bool Registered = Register_Fuzz_Target("fuzz_xfile", Test_One_Input);
+
+}  // namespace fuzz_xfile
