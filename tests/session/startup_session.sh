@@ -96,9 +96,7 @@ expect_exit_0 "quit in the start-up dialog"
 
 # 2. Play: the start menu, the quick start window and back, then quit.
 start_program
-startup=$(window_of 720x540) || fail "no start-up dialog"
-startup_button "$startup" 1
-game=$(window_of 1024x768) || fail "no game window after play"
+play_from_startup
 park "$game" 1010 10
 end_intro
 expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
@@ -320,9 +318,7 @@ grep -q '^"Autosave Interval"=integer:' "$registry" 2>/dev/null ||
 sed -i 's/^"Autosave Interval"=integer:.*/"Autosave Interval"=integer:1/' "$registry"
 touch "$work/started"
 start_program
-startup=$(window_of 720x540) || fail "no start-up dialog"
-startup_button "$startup" 1
-game=$(window_of 1024x768) || fail "no game window after play"
+play_from_startup
 park "$game" 1010 10
 end_intro
 expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
@@ -477,9 +473,7 @@ pid=
 # saved again from it holds the date and the home system it was saved with.
 # Then the load window deletes that second save with the files beside it.
 start_program
-startup=$(window_of 720x540) || fail "no start-up dialog"
-startup_button "$startup" 1
-game=$(window_of 1024x768) || fail "no game window after play"
+play_from_startup
 park "$game" 1010 10
 end_intro
 # The menu as before, but Continue now leads to the game saved last.
