@@ -76,9 +76,9 @@ endfunction()
 
 # ovx_fuzz_hooks(<target>)
 # With OVX_FUZZ, compiles the target with libFuzzer's coverage hooks only
-# (OVX_FUZZ_HOOKS): the test programs keep their own main, and each fuzz
-# target adds libFuzzer's at link time, so one set of library objects serves
-# both. Only the code the fuzz targets reach needs the hooks; the tests' own
+# (OVX_FUZZ_HOOKS): the test programs keep their own main, and the fuzz
+# targets' program adds libFuzzer's at link time, so one set of library
+# objects serves both. Only the code the fuzz targets reach needs the hooks; the tests' own
 # code and the programs go without.
 function(ovx_fuzz_hooks target)
   if(OVX_FUZZ)
