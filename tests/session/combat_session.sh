@@ -240,8 +240,10 @@ for ((i = 0; i < 30; ++i)); do
   [ "$now" = "$held" ] && break
   held=$now
 done
-# It stops on the first step past 15 s: a frame of a quick machine at most.
-[ "$held" -ge 15000 ] && [ "$held" -le 15400 ] || fail "the clock held at $held ms, not 15 s"
+# It stops on the first step past 15 s. A step is one frame's time, which
+# the game takes as 500 ms at most, at the speed's four times: on a loaded
+# machine a frame of 120 ms already overshoots by 480 ms.
+[ "$held" -ge 15000 ] && [ "$held" -lt 17000 ] || fail "the clock held at $held ms, not 15 s"
 # The run-time list's first row runs until paused; run: the clock runs four
 # times as fast as time passes.
 xdotool key BackSpace
