@@ -78,8 +78,8 @@ endfunction()
 # With OVX_FUZZ, compiles the target with libFuzzer's coverage hooks only
 # (OVX_FUZZ_HOOKS): the test programs keep their own main, and the fuzz
 # targets' program adds libFuzzer's at link time, so one set of library
-# objects serves both. Only the code the fuzz targets reach needs the hooks; the tests' own
-# code and the programs go without.
+# objects serves both. Only the code the fuzz targets reach needs the hooks;
+# the tests' own code and the programs go without.
 function(ovx_fuzz_hooks target)
   if(OVX_FUZZ)
     target_compile_options(${target} PRIVATE ${OVX_FUZZ_HOOKS})

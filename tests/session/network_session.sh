@@ -157,19 +157,11 @@ press_when_enabled() {
 # The start-up dialog's play, the intro ended, and the start menu's new
 # game: the short set-up, the standard game type, the game set-up window.
 to_game_setup() {
-  local m=$1 i startup shown=
-  startup=$(window_on "$m" 720x540)
-  # Play is pressed again while no game window shows, as in
-  # play_from_startup (session_lib.sh): a loaded machine has been seen to
-  # miss the press.
-  for ((i = 0; i < 3; ++i)); do
-    window_of[$m]=$startup
-    tap "$m" 572 293 2>/dev/null || true
-    shown=$(on "$m" "$shot" --pid "${pid_of[$m]}" --size 1024x768 --wait 10 "$work/find_$m.png") &&
-      break
-  done
-  [ -n "$shown" ] || fail "no game window on machine $m"
-  window_of[$m]=$shown
+  local m=$1 i game
+  # The other sessions' step (play pressed again while no game window
+  # shows), on the machine's display for its program.
+  DISPLAY=${display[$m]} pid=${pid_of[$m]} play_from_startup
+  window_of[$m]=$game
   # A key ends the intro; pressed again until the frame of the menu's
   # button bed shows, as a key before the menu has opened is lost.
   for ((i = 0; i < 40; ++i)); do

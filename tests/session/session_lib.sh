@@ -94,9 +94,10 @@ start_program() {
 }
 
 # The program's window of that size, once it is there (within 30 s, or the
-# seconds given).
+# seconds given). The shot is the program's own: programs of several
+# machines may be looked for at once.
 window_of() {
-  "$shot" --pid "$pid" --size "$1" --wait "${2:-30}" "$work/find.png"
+  "$shot" --pid "$pid" --size "$1" --wait "${2:-30}" "$work/find_$pid.png"
 }
 
 # The start-up dialog's first button, play: the game window, in game.
